@@ -1,0 +1,52 @@
+# Compile options shared by every target of ours.
+#   poker_options: the game's own code and its tests (warnings as errors,
+#                  sanitizers when POKER_SANITIZE is on).
+#   tool_options:  the build-time generators; they never run sanitized, since
+#                  cairo and fontconfig keep caches that LeakSanitizer reports.
+add_library(tool_options INTERFACE)
+target_compile_options(tool_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Werror)
+target_include_directories(tool_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+add_library(poker_options INTERFACE)
+target_link_libraries(poker_options INTERFACE tool_options)
+if(POKER_SANITIZE)
+  target_compile_options(poker_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(poker_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# A static library of the game from the given sources and the libraries it
+# builds on: poker_library_from(name SOURCES a.cpp ... LIBS lib ...). A
+# library not written yet is a header-only stand-in that keeps the build
+# graph whole.
+function(poker_library_from name)
+  cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
+  if(arg_SOURCES)
+    add_library(${name} STATIC ${arg_SOURCES})
+    target_link_libraries(${name} PUBLIC poker_options ${arg_LIBS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE poker_options ${arg_LIBS})
+  endif()
+endfunction()
+
+# A library of every .cpp in the calling folder; the arguments after the name
+# are the libraries it builds on.
+function(poker_library name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  poker_library_from(${name} SOURCES ${sources} LIBS ${ARGN})
+endfunction()
+
+include(GoogleTest)
+find_package(GTest REQUIRED)
+function(poker_test_suite folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${folder}_tests ${sources})
+  target_link_libraries(${folder}_tests PRIVATE ${ARGN} platform_headless
+                        GTest::gtest_main GTest::gmock poker_options)
+  gtest_discover_tests(${folder}_tests DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "${POKER_TEST_ENVIRONMENT}")
+endfunction()

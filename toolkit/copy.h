@@ -1,0 +1,28 @@
+// Copies of pixel rectangles between bitmaps, windows and dialogs.
+#pragma once
+
+#include "platform/geometry.h"
+#include "platform/window.h"
+#include "toolkit/bitmap_table.h"
+
+// Bitmap to bitmap or window: 1:1 when the rectangles have the same size,
+// else a nearest-neighbour stretch. A window destination shows at once.
+void tb_CopyBitmap(BitmapId src, int dst, const Rect* srcRect, const Rect* dstRect, int ignored);
+
+// Bitmap to bitmap, always 1:1: the source rectangle's size at the
+// destination rectangle's top-left corner.
+void tb_CopyBitmapBits(BitmapId src, BitmapId dst, const Rect* srcRect, const Rect* dstRect,
+                       int ignored);
+
+// ORs the mask's rectangle into the destination rectangle, then ANDs the
+// picture's into it, each stretched to the destination. Validates nothing.
+void tb_CopyMaskedBitmap(BitmapId picture, BitmapId mask, int dst, const Rect* pictureRect,
+                         const Rect* maskRect, const Rect* dstRect);
+
+// Draws a bitmap's stored pixels into a native window (a dialog screen).
+void tb_CopyBitmapToDialog(PlatformWindow window, BitmapId src, const Rect* srcRect,
+                           const Rect* dstRect);
+
+// Draws a whole picture resource 1:1 with its top-left corner at (x, y); out
+// receives (x, y, x + width, y + height).
+void tb_DrawPictureToBitmap(BitmapId dst, int pictureId, int x, int y, Rect* out);
