@@ -1,0 +1,416 @@
+#include "platform/font.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/raster.h"
+
+namespace {
+
+// Our own aliases for the face names that fontconfig does not know, loaded
+// from memory so that no file has to be found at run time.
+constexpr char AliasConfig[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <match target="pattern">
+    <test name="family"><string>Brush Script MT</string></test>
+    <edit name="family" mode="assign" binding="strong"><string>Kaushan Script</string></edit>
+  </match>
+  <match target="pattern">
+    <test name="family"><string>MS Sans Serif</string></test>
+    <edit name="family" mode="assign" binding="strong"><string>Liberation Sans</string></edit>
+  </match>
+  <match target="pattern">
+    <test name="family"><string>MS San Serif</string></test>
+    <edit name="family" mode="assign" binding="strong"><string>Liberation Sans</string></edit>
+  </match>
+  <match target="pattern">
+    <test name="family"><string>MS Serif</string></test>
+    <edit name="family" mode="assign" binding="strong"><string>Liberation Serif</string></edit>
+  </match>
+  <alias><family>cursive</family><prefer><family>Kaushan Script</family></prefer></alias>
+</fontconfig>
+)";
+
+constexpr int DefaultCharHeight = 12;
+
+// A resolved font: the file fontconfig chose and what it lacks of the
+// request, to be synthesised.
+struct ResolvedFont {
+  std::string key;
+  std::string file;
+  std::string family;
+  int index;
+  int embolden;
+  int slant;
+  FT_Face face;  // opened on first use; null when the file cannot be read
+};
+
+constexpr int ResolvedCacheSize = 32;
+ResolvedFont resolved[ResolvedCacheSize];
+int resolvedCount = 0;
+FT_Library library = nullptr;
+int fontconfigReady = 0;
+
+void ShutDownFonts() {
+  for (int i = 0; i < resolvedCount; ++i) {
+    if (resolved[i].face != nullptr) FT_Done_Face(resolved[i].face);
+    resolved[i] = ResolvedFont{};
+  }
+  resolvedCount = 0;
+  if (library != nullptr) FT_Done_FreeType(library);
+  library = nullptr;
+  if (fontconfigReady) FcFini();
+  fontconfigReady = 0;
+}
+
+bool StartFonts() {
+  if (fontconfigReady) return library != nullptr;
+  fontconfigReady = 1;
+  std::atexit(ShutDownFonts);
+  if (!FcInit()) return false;
+  FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
+                                 reinterpret_cast<const FcChar8*>(AliasConfig), FcTrue);
+  if (FT_Init_FreeType(&library) != 0) library = nullptr;
+  return library != nullptr;
+}
+
+const char* GenericFamily(int pitchAndFamily) {
+  switch (pitchAndFamily & 0xf0) {
+    case FontFamilyRoman:
+      return "serif";
+    case FontFamilySwiss:
+      return "sans-serif";
+    case FontFamilyModern:
+      return "monospace";
+    case FontFamilyScript:
+      return "cursive";
+    default:
+      return "sans-serif";
+  }
+}
+
+std::string CacheKey(const FontSpec& spec) {
+  std::string key = spec.faceName != nullptr ? spec.faceName : "";
+  key += '|' + std::to_string(spec.pitchAndFamily & 0xf0) + '|' +
+         std::to_string(spec.weight >= 600) + std::to_string(spec.italic != 0);
+  return key;
+}
+
+void Match(const FontSpec& spec, ResolvedFont& out) {
+  FcPattern* pattern = FcPatternCreate();
+  if (spec.faceName != nullptr && spec.faceName[0] != '\0') {
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(spec.faceName));
+  }
+  FcPatternAddString(pattern, FC_FAMILY,
+                     reinterpret_cast<const FcChar8*>(GenericFamily(spec.pitchAndFamily)));
+  const bool bold = spec.weight >= 600;
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, spec.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (match == nullptr) return;
+  FcChar8* file = nullptr;
+  FcChar8* family = nullptr;
+  int index = 0;
+  int weight = FC_WEIGHT_REGULAR;
+  int slant = FC_SLANT_ROMAN;
+  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    out.file = reinterpret_cast<const char*>(file);
+  }
+  if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch) {
+    out.family = reinterpret_cast<const char*>(family);
+  }
+  FcPatternGetInteger(match, FC_INDEX, 0, &index);
+  FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+  FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+  out.index = index;
+  out.embolden = bold && weight < FC_WEIGHT_DEMIBOLD;
+  out.slant = spec.italic && slant == FC_SLANT_ROMAN;
+  FcPatternDestroy(match);
+}
+
+// The font for spec, from the cache or newly matched; null when there is
+// none. The cache holds the most recent requests; it is small because the
+// program uses a handful of fonts.
+ResolvedFont* Resolve(const FontSpec& spec) {
+  if (!StartFonts()) return nullptr;
+  const std::string key = CacheKey(spec);
+  for (int i = 0; i < resolvedCount; ++i) {
+    if (resolved[i].key == key) return resolved[i].face != nullptr ? &resolved[i] : nullptr;
+  }
+  if (resolvedCount == ResolvedCacheSize) {
+    if (resolved[0].face != nullptr) FT_Done_Face(resolved[0].face);
+    std::move(resolved + 1, resolved + resolvedCount, resolved);
+    resolved[--resolvedCount] = ResolvedFont{};
+  }
+  ResolvedFont& entry = resolved[resolvedCount++];
+  entry = ResolvedFont{};
+  entry.key = key;
+  Match(spec, entry);
+  if (!entry.file.empty() &&
+      FT_New_Face(library, entry.file.c_str(), entry.index, &entry.face) != 0) {
+    entry.face = nullptr;
+  }
+  return entry.face != nullptr ? &entry : nullptr;
+}
+
+int CharHeight(const FontSpec& spec) {
+  return spec.charHeight > 0 ? spec.charHeight : DefaultCharHeight;
+}
+
+FT_Face Prepare(ResolvedFont* font, const FontSpec& spec, double angle) {
+  FT_Face face = font->face;
+  FT_Set_Pixel_Sizes(face, 0, CharHeight(spec));
+  if (angle == 0.0) {
+    FT_Set_Transform(face, nullptr, nullptr);
+  } else {
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    FT_Matrix m;
+    m.xx = static_cast<FT_Fixed>(c * 0x10000);
+    m.xy = static_cast<FT_Fixed>(-s * 0x10000);
+    m.yx = static_cast<FT_Fixed>(s * 0x10000);
+    m.yy = static_cast<FT_Fixed>(c * 0x10000);
+    FT_Set_Transform(face, &m, nullptr);
+  }
+  return face;
+}
+
+// Unicode of a Windows-1252 byte.
+FT_ULong CodePoint(unsigned char byte) {
+  static constexpr uint16_t High[32] = {
+      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  if (byte >= 0x80 && byte < 0xA0) return High[byte - 0x80];
+  return byte;
+}
+
+// Loads the glyph of one byte into the face's slot, synthesised as needed;
+// render asks for a monochrome bitmap too. Returns false for a glyph that
+// cannot be loaded.
+bool LoadGlyph(ResolvedFont* font, unsigned char byte, bool render) {
+  FT_Face face = font->face;
+  const FT_UInt glyph = FT_Get_Char_Index(face, CodePoint(byte));
+  if (FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_MONO) != 0) return false;
+  if (font->slant) FT_GlyphSlot_Oblique(face->glyph);
+  if (font->embolden) FT_GlyphSlot_Embolden(face->glyph);
+  if (render && FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) != 0) return false;
+  return true;
+}
+
+int TextLength(const char* text, int count) {
+  if (text == nullptr || count <= 0) return 0;
+  return static_cast<int>(strnlen(text, count));
+}
+
+int ScaleUnits(FT_Face face, int units, int charHeight) {
+  return static_cast<int>(std::lround(static_cast<double>(units) * charHeight / face->units_per_EM));
+}
+
+FontMetrics MetricsOf(FT_Face face, int charHeight) {
+  int ascentUnits = face->ascender;
+  int descentUnits = -face->descender;
+  if (const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2))) {
+    if (os2->usWinAscent + os2->usWinDescent > 0) {
+      ascentUnits = os2->usWinAscent;
+      descentUnits = os2->usWinDescent;
+    }
+  }
+  FontMetrics m;
+  m.ascent = ScaleUnits(face, ascentUnits, charHeight);
+  m.descent = ScaleUnits(face, descentUnits, charHeight);
+  m.height = m.ascent + m.descent;
+  m.internalLeading = std::max(0, m.height - charHeight);
+  return m;
+}
+
+// A rectangle given in the text's own frame (x along the line from the
+// start of the text, y down from the baseline) with its origin at screen
+// point (ox, oy), rotated by angle.
+struct LineBox {
+  double ox;
+  double oy;
+  double angle;
+  int x0;
+  int y0;
+  int x1;
+  int y1;
+};
+
+void PutPixel(Surface& target, int x, int y, const unsigned char* value) {
+  unsigned char* p = SurfacePixelAddress(target, x, y);
+  if (p == nullptr) return;
+  std::memcpy(p, value, target.bitCount == 24 ? 3 : 1);
+}
+
+// Fills the pixels whose centres lie inside the box.
+void FillLineBox(Surface& target, const LineBox& box, const unsigned char* value) {
+  const double c = std::cos(box.angle);
+  const double s = std::sin(box.angle);
+  const double corners[4][2] = {{1.0 * box.x0, 1.0 * box.y0},
+                                {1.0 * box.x1, 1.0 * box.y0},
+                                {1.0 * box.x0, 1.0 * box.y1},
+                                {1.0 * box.x1, 1.0 * box.y1}};
+  double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+  for (const auto& p : corners) {
+    const double sx = box.ox + p[0] * c + p[1] * s;
+    const double sy = box.oy - p[0] * s + p[1] * c;
+    minX = std::min(minX, sx);
+    maxX = std::max(maxX, sx);
+    minY = std::min(minY, sy);
+    maxY = std::max(maxY, sy);
+  }
+  const int left = std::max(0, static_cast<int>(std::floor(minX)));
+  const int top = std::max(0, static_cast<int>(std::floor(minY)));
+  const int right = std::min(target.width, static_cast<int>(std::ceil(maxX)));
+  const int bottom = std::min(target.height, static_cast<int>(std::ceil(maxY)));
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const double dx = x + 0.5 - box.ox;
+      const double dy = y + 0.5 - box.oy;
+      const double u = dx * c - dy * s;
+      const double v = dx * s + dy * c;
+      if (u >= box.x0 && u < box.x1 && v >= box.y0 && v < box.y1) PutPixel(target, x, y, value);
+    }
+  }
+}
+
+void DrawGlyphBitmap(Surface& target, const FT_Bitmap& bitmap, int left, int top,
+                     const unsigned char* value) {
+  for (unsigned row = 0; row < bitmap.rows; ++row) {
+    const unsigned char* bits = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
+    for (unsigned col = 0; col < bitmap.width; ++col) {
+      if (bits[col >> 3] & (0x80 >> (col & 7))) {
+        PutPixel(target, left + static_cast<int>(col), top + static_cast<int>(row), value);
+      }
+    }
+  }
+}
+
+// The offset of the text's baseline start from the reference point, in the
+// text's own frame.
+void AlignOffset(int align, int width, const FontMetrics& m, int* dx, int* dy) {
+  switch (align & TextAlignCenter) {
+    case TextAlignRight:
+      *dx = -width;
+      break;
+    case TextAlignCenter:
+      *dx = -width / 2;
+      break;
+    default:
+      *dx = 0;
+  }
+  if ((align & TextAlignBaseline) == TextAlignBaseline) {
+    *dy = 0;
+  } else if (align & TextAlignBottom) {
+    *dy = -m.descent;
+  } else {
+    *dy = m.ascent;
+  }
+}
+
+// Underline and strikeout boxes in the text's own frame.
+void DecorationLines(FT_Face face, int charHeight, int width, const FontSpec& spec,
+                     LineBox& base, Surface& target, const unsigned char* value) {
+  const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  if (spec.underline) {
+    const int thickness = std::max(1, ScaleUnits(face, face->underline_thickness, charHeight));
+    const int position = std::max(1, -ScaleUnits(face, face->underline_position, charHeight));
+    LineBox box = base;
+    box.x0 = 0;
+    box.x1 = width;
+    box.y0 = position;
+    box.y1 = position + thickness;
+    FillLineBox(target, box, value);
+  }
+  if (spec.strikeout) {
+    const int size = os2 != nullptr ? os2->yStrikeoutSize : face->underline_thickness;
+    const int rise = os2 != nullptr ? os2->yStrikeoutPosition : face->units_per_EM / 4;
+    const int thickness = std::max(1, ScaleUnits(face, size, charHeight));
+    const int top = -ScaleUnits(face, rise, charHeight);
+    LineBox box = base;
+    box.x0 = 0;
+    box.x1 = width;
+    box.y0 = top;
+    box.y1 = top + thickness;
+    FillLineBox(target, box, value);
+  }
+}
+
+}  // namespace
+
+FontMetrics FontGetMetrics(const FontSpec& spec) {
+  ResolvedFont* font = Resolve(spec);
+  if (font == nullptr) return FontMetrics{};
+  return MetricsOf(font->face, CharHeight(spec));
+}
+
+int FontMeasureText(const FontSpec& spec, const char* text, int count) {
+  ResolvedFont* font = Resolve(spec);
+  const int length = TextLength(text, count);
+  if (font == nullptr || length == 0) return 0;
+  FT_Face face = Prepare(font, spec, 0.0);
+  FT_Pos width = 0;
+  for (int i = 0; i < length; ++i) {
+    if (LoadGlyph(font, static_cast<unsigned char>(text[i]), false)) {
+      width += face->glyph->advance.x;
+    }
+  }
+  return static_cast<int>((width + 32) >> 6);
+}
+
+void FontDrawText(Surface& target, const FontSpec& spec, int x, int y, const char* text,
+                  int count, uint32_t color, int align, const PaletteEntry* targetColors) {
+  ResolvedFont* font = Resolve(spec);
+  const int length = TextLength(text, count);
+  if (font == nullptr || length == 0 || target.pixels == nullptr) return;
+  const int charHeight = CharHeight(spec);
+  const int width = FontMeasureText(spec, text, count);
+  const double angle = spec.escapement * 3.14159265358979323846 / 1800.0;
+  FT_Face face = Prepare(font, spec, angle);
+  unsigned char value[3];
+  RasterPixelValue(color, target.bitCount, targetColors, value);
+
+  int dx = 0;
+  int dy = 0;
+  AlignOffset(align, width, MetricsOf(face, charHeight), &dx, &dy);
+  const double c = std::cos(angle);
+  const double s = std::sin(angle);
+  const double originX = x + dx * c + dy * s;
+  const double originY = y - dx * s + dy * c;
+  // Pen in 26.6 screen coordinates, y down.
+  FT_Pos penX = std::lround(originX * 64);
+  FT_Pos penY = std::lround(originY * 64);
+  for (int i = 0; i < length; ++i) {
+    if (!LoadGlyph(font, static_cast<unsigned char>(text[i]), true)) continue;
+    const FT_GlyphSlot slot = face->glyph;
+    const int gx = static_cast<int>((penX + 32) >> 6) + slot->bitmap_left;
+    const int gy = static_cast<int>((penY + 32) >> 6) - slot->bitmap_top;
+    DrawGlyphBitmap(target, slot->bitmap, gx, gy, value);
+    penX += slot->advance.x;
+    penY -= slot->advance.y;
+  }
+  LineBox base{originX, originY, angle, 0, 0, 0, 0};
+  Prepare(font, spec, 0.0);
+  DecorationLines(face, charHeight, width, spec, base, target, value);
+}
+
+const char* FontResolvedFamily(const FontSpec& spec) {
+  ResolvedFont* font = Resolve(spec);
+  return font != nullptr ? font->family.c_str() : "";
+}

@@ -1,0 +1,184 @@
+#include "platform/raster.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Nearest-entry matches of one operation, keyed by colour, since artwork
+// repeats few colours and a full search costs 256 comparisons.
+constexpr int MatchCacheSize = 4096;
+struct MatchCache {
+  const PaletteEntry* colors;
+  uint32_t keys[MatchCacheSize];  // colour + 1, 0 for an empty entry
+  uint8_t values[MatchCacheSize];
+};
+MatchCache matchCache;
+
+void InitMatchCache(MatchCache& cache, const PaletteEntry* colors) {
+  cache.colors = colors;
+  std::memset(cache.keys, 0, sizeof cache.keys);
+}
+
+uint8_t MatchColor(MatchCache& cache, int blue, int green, int red) {
+  const uint32_t color = (static_cast<uint32_t>(blue) << 16) | (green << 8) | red;
+  const uint32_t slot = (color * 2654435761u) >> 20;
+  if (cache.keys[slot] != color + 1) {
+    cache.keys[slot] = color + 1;
+    cache.values[slot] = static_cast<uint8_t>(PaletteNearestIndex(cache.colors, red, green, blue));
+  }
+  return cache.values[slot];
+}
+
+const PaletteEntry* OrSystem(const PaletteEntry* colors) {
+  return colors != nullptr ? colors : SystemPaletteEntries();
+}
+
+// One axis of a stretch: for destination positions dstStart + i (0 <= i <
+// dstLen), the source position under the pixel's centre. Keeps only the
+// positions inside both surfaces; they are contiguous since the mapping is
+// monotonic. map[k] is the source position of destination *first + k.
+int MapAxis(int srcStart, int srcLen, int srcLimit, int dstStart, int dstLen, int dstLimit,
+            std::vector<int>& map, int* first) {
+  map.clear();
+  *first = 0;
+  for (int i = 0; i < dstLen; ++i) {
+    const int d = dstStart + i;
+    const int s = srcStart + static_cast<int>((2LL * i + 1) * srcLen / (2LL * dstLen));
+    if (d < 0 || d >= dstLimit || s < 0 || s >= srcLimit) {
+      if (!map.empty()) break;
+      continue;
+    }
+    if (map.empty()) *first = d;
+    map.push_back(s);
+  }
+  return static_cast<int>(map.size());
+}
+
+// Converts the source pixels at columns map[0..n) of one row into the
+// target's stored format at out.
+void GatherRow(const Surface& src, const unsigned char* srcRow, const int* map, int n,
+               int targetBits, const PaletteEntry* sourceColors, MatchCache& match,
+               unsigned char* out) {
+  if (src.bitCount == 24 && targetBits == 24) {
+    for (int k = 0; k < n; ++k) std::memcpy(out + 3 * k, srcRow + 3 * map[k], 3);
+  } else if (src.bitCount == 8 && targetBits == 8) {
+    for (int k = 0; k < n; ++k) out[k] = srcRow[map[k]];
+  } else if (src.bitCount == 8) {
+    for (int k = 0; k < n; ++k) {
+      const PaletteEntry& e = sourceColors[srcRow[map[k]]];
+      out[3 * k] = e.blue;
+      out[3 * k + 1] = e.green;
+      out[3 * k + 2] = e.red;
+    }
+  } else {
+    for (int k = 0; k < n; ++k) {
+      const unsigned char* p = srcRow + 3 * map[k];
+      out[k] = MatchColor(match, p[0], p[1], p[2]);
+    }
+  }
+}
+
+void CombineBytes(unsigned char* dst, const unsigned char* src, int n, RasterOp op) {
+  switch (op) {
+    case RasterCopy:
+      std::memcpy(dst, src, n);
+      break;
+    case RasterOr:
+      for (int i = 0; i < n; ++i) dst[i] |= src[i];
+      break;
+    case RasterAnd:
+      for (int i = 0; i < n; ++i) dst[i] &= src[i];
+      break;
+  }
+}
+
+int BytesPerPixel(const Surface& s) { return s.bitCount == 24 ? 3 : 1; }
+
+unsigned char* RowAt(const Surface& s, int y) {
+  return s.pixels + static_cast<ptrdiff_t>(s.stride) * (s.height - 1 - y);
+}
+
+bool Usable(const Surface& s) {
+  return s.pixels != nullptr && s.width > 0 && s.height > 0 &&
+         (s.bitCount == 8 || s.bitCount == 24);
+}
+
+}  // namespace
+
+void RasterStretch(const Surface& src, const Rect& srcRect, Surface& dst, const Rect& dstRect,
+                   RasterOp op, const RasterColors& colors) {
+  const int sw = srcRect.right - srcRect.left;
+  const int sh = srcRect.bottom - srcRect.top;
+  const int dw = dstRect.right - dstRect.left;
+  const int dh = dstRect.bottom - dstRect.top;
+  if (!Usable(src) || !Usable(dst) || sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+
+  std::vector<int> columns;
+  std::vector<int> rows;
+  int x0 = 0;
+  int y0 = 0;
+  const int n = MapAxis(srcRect.left, sw, src.width, dstRect.left, dw, dst.width, columns, &x0);
+  const int m = MapAxis(srcRect.top, sh, src.height, dstRect.top, dh, dst.height, rows, &y0);
+  if (n == 0 || m == 0) return;
+
+  const int dstBpp = BytesPerPixel(dst);
+  const bool direct = src.bitCount == dst.bitCount && sw == dw;
+  std::vector<unsigned char> gathered(direct ? 0 : static_cast<size_t>(n) * dstBpp);
+  if (src.bitCount == 24 && dst.bitCount == 8) InitMatchCache(matchCache, OrSystem(colors.target));
+  const PaletteEntry* sourceColors = OrSystem(colors.source);
+
+  for (int k = 0; k < m; ++k) {
+    const unsigned char* srcRow = RowAt(src, rows[k]);
+    unsigned char* dstRow = RowAt(dst, y0 + k) + x0 * dstBpp;
+    if (direct) {
+      CombineBytes(dstRow, srcRow + columns[0] * dstBpp, n * dstBpp, op);
+    } else {
+      GatherRow(src, srcRow, columns.data(), n, dst.bitCount, sourceColors, matchCache,
+                gathered.data());
+      CombineBytes(dstRow, gathered.data(), n * dstBpp, op);
+    }
+  }
+}
+
+void RasterBlit(const Surface& src, int sx, int sy, int w, int h, Surface& dst, int dx, int dy,
+                RasterOp op, const RasterColors& colors) {
+  RasterStretch(src, Rect{sx, sy, sx + w, sy + h}, dst, Rect{dx, dy, dx + w, dy + h}, op, colors);
+}
+
+void RasterPixelValue(uint32_t color, int bitCount, const PaletteEntry* targetColors,
+                      unsigned char out[3]) {
+  const int red = color & 0xff;
+  const int green = (color >> 8) & 0xff;
+  const int blue = (color >> 16) & 0xff;
+  if (bitCount == 8) {
+    out[0] = static_cast<unsigned char>(
+        PaletteNearestIndex(OrSystem(targetColors), red, green, blue));
+    out[1] = out[2] = 0;
+    return;
+  }
+  out[0] = static_cast<unsigned char>(blue);
+  out[1] = static_cast<unsigned char>(green);
+  out[2] = static_cast<unsigned char>(red);
+}
+
+void RasterFill(Surface& dst, const Rect& r, uint32_t color, const PaletteEntry* targetColors) {
+  if (!Usable(dst)) return;
+  const int left = std::max(r.left, 0);
+  const int top = std::max(r.top, 0);
+  const int right = std::min(r.right, dst.width);
+  const int bottom = std::min(r.bottom, dst.height);
+  if (left >= right || top >= bottom) return;
+  unsigned char value[3];
+  RasterPixelValue(color, dst.bitCount, targetColors, value);
+  for (int y = top; y < bottom; ++y) {
+    unsigned char* row = RowAt(dst, y);
+    if (dst.bitCount == 8) {
+      std::memset(row + left, value[0], right - left);
+      continue;
+    }
+    for (int x = left; x < right; ++x) std::memcpy(row + 3 * x, value, 3);
+  }
+}
