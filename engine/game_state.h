@@ -54,21 +54,21 @@ using HandStats = int32_t[HandRankCount + 1];
 constexpr int FileNameSize = 256;
 
 struct GameState {
-  int32_t phase;                            // GamePhase
-  CardCode cards[CardPlaceCount];           // card shown in each place
-  int32_t held[CardPlaceCount];             // hold marker shown on each place
-  int32_t dealt[DeckSize];                  // card has left the deck this hand
-  int32_t scoringMarks[CardPlaceCount];     // places of the last paying combination
-  int32_t buttonStates[ButtonCount];        // ButtonState each button was last painted in
-  int32_t credits;                          // 0..999,999,999
-  int32_t bet;                              // coins bet on the hand in play, 0..5
-  int32_t betPanelValue;                    // bet the bet panel shows, 0..5
-  int32_t lastWin;                          // credits paid for the last finished hand
-  int32_t lastRank;                         // HandRank of the last finished hand
-  HandStats stats;                          // counted since the last NewGame
-  int32_t autoHold;                         // the "Auto Hold" option
-  int32_t soundOn;                          // the "Sound" option
-  char fileName[FileNameSize];              // path of the current saved-game file
+  int32_t phase;                         // GamePhase
+  CardCode cards[CardPlaceCount];        // card shown in each place
+  int32_t held[CardPlaceCount];          // hold marker shown on each place
+  int32_t dealt[DeckSize];               // card has left the deck this hand
+  int32_t scoringMarks[CardPlaceCount];  // places of the last paying combination
+  int32_t buttonStates[ButtonCount];     // ButtonState each button was last painted in
+  int32_t credits;                       // 0..999,999,999
+  int32_t bet;                           // coins bet on the hand in play, 0..5
+  int32_t betPanelValue;                 // bet the bet panel shows, 0..5
+  int32_t lastWin;                       // credits paid for the last finished hand
+  int32_t lastRank;                      // HandRank of the last finished hand
+  HandStats stats;                       // counted since the last NewGame
+  int32_t autoHold;                      // the "Auto Hold" option
+  int32_t soundOn;                       // the "Sound" option
+  char fileName[FileNameSize];           // path of the current saved-game file
 };
 
 // The game in play; at program load all zero except soundOn, which is 1.
