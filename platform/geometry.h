@@ -15,3 +15,16 @@ struct Point {
   int32_t x;
   int32_t y;
 };
+
+// The overlap of a and b; empty (right <= left or bottom <= top) when they
+// do not meet.
+inline Rect IntersectRects(const Rect& a, const Rect& b) {
+  return Rect{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+              a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+}
+
+inline bool RectIsEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+inline bool RectContains(const Rect& r, Point p) {
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}

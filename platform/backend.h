@@ -1,0 +1,40 @@
+// The contract between the platform core and a backend (platform/headless/,
+// platform/sdl/). Only the core calls these; each backend defines every one.
+// A backend is thin: it shows rectangles of the composed screen, delivers
+// input events, reports the device state, and gives the time (clock.h).
+//
+// The backend calls into the core through ScreenSetMode (at start and on a
+// display change, screen.h), ScreenShutdown, and DeliverInput (input.h).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/geometry.h"
+#include "platform/surface.h"
+#include "platform/window.h"
+
+// Shows rect (screen coordinates, inside the desktop) of the composed screen
+// now. An 8-bit screen holds system-palette indices (platform/palette.h).
+void BackendPresent(const Surface& screen, const Rect& rect);
+
+// Delivers (through DeliverInput and ScreenSetMode) every input event that
+// has arrived by now, without waiting.
+void BackendPumpInput();
+
+// Waits until at least one input event has been delivered or, when
+// hasDeadline, until ClockNowMs reaches deadline. Returns 1 when input was
+// delivered, 0 at the deadline, -1 when no input can ever arrive and there is
+// no deadline (the headless script is spent).
+int BackendWaitInput(int hasDeadline, uint32_t deadline);
+
+// The device's pointer (screen coordinates) and which physical buttons are
+// down (MouseButton bits), read now. Polling may let time pass (the headless
+// backend advances its virtual clock a little per read) so that a release
+// can arrive.
+void BackendReadDevice(Point* pointer, int* buttons);
+
+// Called by the message boxes when one opens (drawn, before its loop runs)
+// and when it has been answered; a backend may record them.
+struct BoxRecord;
+void BackendBoxOpened(const BoxRecord& box);
+void BackendBoxClosed(const BoxRecord& box);

@@ -1,0 +1,87 @@
+// The headless backend's test API: a desktop in memory, input from a script
+// on the virtual clock, the screen read back pixel by pixel or saved as PNG,
+// and the message boxes shown. The script language is in docs/headless.md.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/message_box.h"
+
+// Starts a fresh desktop of width x height at depth 24 or 8: every window,
+// message, timer, script event and box record of an earlier desktop is
+// forgotten, the pointer is at (0, 0) with no button down, the desktop has
+// the keyboard focus and the buttons are not swapped. The virtual clock keeps
+// running. Returns 0 for a bad size or depth, else 1.
+int HeadlessStart(int width, int height, int depth);
+
+// Ends the desktop (windows destroyed, script dropped).
+void HeadlessStop();
+
+enum HeadlessEventKind : int {
+  HeadlessMove,           // pointer to (x, y)
+  HeadlessPress,          // left button down at (x, y)
+  HeadlessRelease,        // left button up at (x, y)
+  HeadlessClick,          // left press at (x, y) and its release at the next poll
+  HeadlessRightPress,     // right button down at (x, y)
+  HeadlessRightRelease,   // right button up at (x, y)
+  HeadlessRightClick,     // right press and its release at the next poll
+  HeadlessKey,            // key a (a KeyCode) pressed
+  HeadlessFocusOut,       // another program takes the keyboard focus
+  HeadlessFocusIn,        // the desktop gets the keyboard focus back
+  HeadlessDisplayChange,  // the display becomes a x b at depth c
+};
+
+// Time of an event that is due as soon as the program next asks for input,
+// without moving the clock.
+constexpr uint32_t HeadlessNext = 0xffffffffu;
+
+struct HeadlessEvent {
+  int kind;       // a HeadlessEventKind
+  uint32_t time;  // virtual ClockNowMs at which it arrives, or HeadlessNext
+  int a;          // x, a key, or the new width
+  int b;          // y, or the new height
+  int c;          // the new depth
+};
+
+// Appends an event to the script; events are taken in the order queued, an
+// event whose time has passed arrives at once. Returns 0 when the script is
+// full (HeadlessScriptSize events waiting), else 1.
+constexpr int HeadlessScriptSize = 1024;
+int HeadlessQueue(const HeadlessEvent& event);
+
+// Short forms of HeadlessQueue for the common events.
+int HeadlessQueueClick(uint32_t time, int x, int y);
+int HeadlessQueueKey(uint32_t time, int key);
+int HeadlessQueueMove(uint32_t time, int x, int y);
+
+// Events still waiting in the script.
+int HeadlessScriptPending();
+
+// The screen pixel at (x, y) as 0xRRGGBB; 0 outside the desktop.
+uint32_t HeadlessPixel(int x, int y);
+
+// Writes the whole screen as an 8-bit RGB PNG; returns 1, or 0 when no
+// desktop exists or the file cannot be written.
+int HeadlessSavePng(const char* path);
+
+// How many times a rectangle has been presented since the start, and the
+// last rectangle presented.
+int HeadlessPresentCount();
+Rect HeadlessLastPresent();
+
+// The swapped-buttons setting of the user (SetSwappedButtons).
+void HeadlessSetSwappedButtons(int swapped);
+
+// The box open now (caption, text, buttons and their screen rectangles), or
+// null; usable from an observer or a window procedure while it is open.
+const BoxRecord* HeadlessOpenBox();
+
+// Called with each box once it is drawn, before it takes input; a test may
+// queue the answer from here. Null removes the observer.
+void HeadlessSetBoxObserver(void (*observer)(const BoxRecord& box));
+
+// Every box shown since the start, oldest first, with its answer; the log
+// keeps the first HeadlessBoxLogSize.
+constexpr int HeadlessBoxLogSize = 64;
+int HeadlessBoxCount();
+const BoxRecord* HeadlessBoxAt(int index);

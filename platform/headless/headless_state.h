@@ -1,0 +1,10 @@
+// What the headless backend's units share: the resets that HeadlessStart
+// runs. Only platform/headless/ includes this.
+#pragma once
+
+// Drops every script event, puts the pointer at (0, 0) with no button down.
+void HeadlessScriptReset();
+
+// Forgets the box log, the open box and the present counts.
+void HeadlessBoxesReset();
+void HeadlessPresentReset();

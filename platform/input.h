@@ -1,0 +1,72 @@
+// Input: key codes of our own, the device state read directly (not through
+// the queue), the swapped-buttons setting, and the entry through which a
+// backend delivers input events to the core.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/geometry.h"
+
+// Keys: letters are their upper-case ASCII codes 'A'..'Z' and digits
+// '0'..'9'; the others are below.
+enum KeyCode : int {
+  KeyBackspace = 8,
+  KeyTab = 9,
+  KeyEnter = 13,
+  KeyEscape = 27,
+  KeySpace = 32,
+  KeyLeft = 0x25,
+  KeyUp = 0x26,
+  KeyRight = 0x27,
+  KeyDown = 0x28,
+  KeyF1 = 0x70,
+};
+
+// Physical mouse buttons.
+enum MouseButton : int {
+  ButtonLeft = 1,
+  ButtonRight = 2,
+};
+
+enum InputKind : int {
+  InputMove,      // pointer to (x, y), screen coordinates
+  InputPress,     // button pressed at (x, y)
+  InputRelease,   // button released at (x, y)
+  InputKey,       // key pressed
+  InputFocusIn,   // the desktop got the keyboard focus back
+  InputFocusOut,  // another program took the keyboard focus
+};
+
+struct InputEvent {
+  int kind;  // an InputKind
+  int x;     // screen coordinates, for moves and buttons
+  int y;
+  int button;  // a MouseButton, for presses and releases
+  int key;     // a KeyCode, for keys
+};
+
+// Called by a backend for each input event as it arrives: presses of the
+// primary button become MsgLeftButtonDown and of the other MsgRightButtonDown
+// for the topmost window under the pointer, keys MsgKeyDown for the focus
+// window, unless that window's input is refused (the event is then dropped).
+// A press on an enabled window without the focus gives it the focus first
+// while the desktop has the keyboard focus. Focus events post kill-focus and
+// set-focus messages to the focus window.
+void DeliverInput(const InputEvent& event);
+
+// The pointer position in screen coordinates, read from the device now.
+Point ReadPointerScreen();
+
+// 1 while the primary button (the physical right one when the buttons are
+// swapped) is down on the device at this moment.
+int PrimaryButtonDown();
+
+// The user's swapped-buttons setting; 0 at start.
+void SetSwappedButtons(int swapped);
+int SwappedButtons();
+
+// 1 while the desktop has the keyboard focus (no other program took it).
+int DesktopHasFocus();
+
+// Forgets the desktop focus state; called when a desktop starts.
+void InputReset();

@@ -1,0 +1,57 @@
+#include "platform/screen.h"
+
+#include "platform/backend.h"
+#include "platform/messages.h"
+#include "platform/modal_loop.h"
+#include "platform/palette.h"
+#include "platform/raster.h"
+#include "platform/system_colors.h"
+#include "platform/timers.h"
+#include "platform/window_table.h"
+
+static Surface screen;
+
+int ScreenSetMode(int width, int height, int depth) {
+  if (width < 1 || height < 1 || (depth != 8 && depth != 24)) return 0;
+  const int existed = screen.pixels != nullptr;
+  const int depthChanged = existed && screen.bitCount != depth;
+  SurfaceFree(&screen);
+  if (!SurfaceCreate(&screen, width, height, depth)) return 0;
+  SystemPaletteReset(depth);
+  if (depthChanged) WindowsRecreateFramebuffers();
+  ScreenCompose(ScreenRect());
+  if (existed) WindowsPostToAll(MsgDisplayChange, depth, MessagePackPoint(width, height));
+  return 1;
+}
+
+void ScreenShutdown() {
+  WindowsDestroyAll();
+  MessagesReset();
+  KillWindowTimers(0);
+  ModalLoopsReset();
+  SurfaceFree(&screen);
+}
+
+int ScreenActive() { return screen.pixels != nullptr; }
+int ScreenWidth() { return screen.width; }
+int ScreenHeight() { return screen.height; }
+int ScreenDepth() { return screen.bitCount; }
+Rect ScreenRect() { return Rect{0, 0, screen.width, screen.height}; }
+
+const Surface* ScreenSurface() { return screen.pixels != nullptr ? &screen : nullptr; }
+
+uint32_t ScreenPixelRgb(int x, int y) {
+  const unsigned char* p = SurfacePixelAddress(screen, x, y);
+  if (p == nullptr) return 0;
+  if (screen.bitCount == 24) return static_cast<uint32_t>(p[2]) << 16 | p[1] << 8 | p[0];
+  const PaletteEntry& e = SystemPaletteEntries()[p[0]];
+  return static_cast<uint32_t>(e.red) << 16 | e.green << 8 | e.blue;
+}
+
+void ScreenCompose(const Rect& rect) {
+  const Rect r = IntersectRects(rect, ScreenRect());
+  if (screen.pixels == nullptr || RectIsEmpty(r)) return;
+  RasterFill(screen, r, DesktopColor, nullptr);
+  WindowsComposeOnto(screen, r);
+  BackendPresent(screen, r);
+}

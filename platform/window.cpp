@@ -1,0 +1,424 @@
+#include "platform/window.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "platform/input.h"
+#include "platform/messages.h"
+#include "platform/raster.h"
+#include "platform/screen.h"
+#include "platform/timers.h"
+#include "platform/window_frame.h"
+#include "platform/window_table.h"
+
+namespace {
+
+struct WindowSlot {
+  PlatformWindow handle;  // 0 while the slot is free
+  char className[64];
+  char title[128];
+  Rect rect;  // outer rectangle, screen coordinates
+  WindowProc proc;
+  int style;
+  PlatformWindow owner;
+  uint32_t background;
+  int enabled;
+  int shown;
+  int minimized;
+  int needsPaint;
+  int needsErase;
+  int destroying;
+  Surface outer;   // the whole window, frame included
+  Surface client;  // a view of the client area of outer; not owned
+};
+
+WindowSlot slots[MaxWindows];
+PlatformWindow zOrder[MaxWindows];  // bottom first
+int zCount = 0;
+PlatformWindow lastHandle = 0;
+PlatformWindow focusTarget = 0;
+
+WindowSlot* Find(PlatformWindow window) {
+  if (window == 0) return nullptr;
+  for (WindowSlot& s : slots) {
+    if (s.handle == window) return &s;
+  }
+  return nullptr;
+}
+
+void CopyText(char* out, size_t size, const char* text) {
+  if (text == nullptr) text = "";
+  std::strncpy(out, text, size - 1);
+  out[size - 1] = '\0';
+}
+
+int Visible(const WindowSlot& s) { return s.shown && !s.minimized; }
+
+Rect ClientScreenRect(const WindowSlot& s) {
+  const Rect in = WindowFrameInsets(s.style);
+  return Rect{s.rect.left + in.left, s.rect.top + in.top, s.rect.right - in.right,
+              s.rect.bottom - in.bottom};
+}
+
+// A view of the client area inside outer; rows stay outer's, so the view's
+// stride is outer's.
+Surface ClientView(const Surface& outer, const Rect& insets) {
+  const int width = outer.width - insets.left - insets.right;
+  const int height = outer.height - insets.top - insets.bottom;
+  if (outer.pixels == nullptr || width < 1 || height < 1) return Surface{};
+  const int bytesPerPixel = outer.bitCount / 8;
+  unsigned char* bottomRow = outer.pixels + static_cast<ptrdiff_t>(outer.stride) * insets.bottom +
+                             insets.left * bytesPerPixel;
+  return Surface{width, height, outer.bitCount, outer.stride, bottomRow};
+}
+
+void FreeSurfaces(WindowSlot& s) {
+  SurfaceFree(&s.outer);
+  s.client = Surface{};
+}
+
+// Makes the window's surfaces for its rectangle at the screen's depth: the
+// frame drawn, the client area filled with the background.
+int MakeSurfaces(WindowSlot& s) {
+  const int width = s.rect.right - s.rect.left;
+  const int height = s.rect.bottom - s.rect.top;
+  if (!SurfaceCreate(&s.outer, width, height, ScreenDepth())) return 0;
+  DrawWindowFrame(s.outer, s.style, s.title);
+  s.client = ClientView(s.outer, WindowFrameInsets(s.style));
+  RasterFill(s.client, Rect{0, 0, s.client.width, s.client.height}, s.background, nullptr);
+  return 1;
+}
+
+void RemoveFromZOrder(PlatformWindow window) {
+  int to = 0;
+  for (int i = 0; i < zCount; ++i) {
+    if (zOrder[i] != window) zOrder[to++] = zOrder[i];
+  }
+  zCount = to;
+}
+
+void Recompose(const WindowSlot& s) {
+  if (Visible(s)) ScreenCompose(s.rect);
+}
+
+// The window that takes the focus when window goes: its owner when that
+// can take it, else the topmost shown enabled window.
+PlatformWindow NextFocus(PlatformWindow owner) {
+  const WindowSlot* o = Find(owner);
+  if (o != nullptr && o->enabled && Visible(*o)) return owner;
+  for (int i = zCount - 1; i >= 0; --i) {
+    const WindowSlot* s = Find(zOrder[i]);
+    if (s->enabled && Visible(*s)) return s->handle;
+  }
+  return 0;
+}
+
+// The handles in use, oldest first; returns how many.
+int HandlesByAge(PlatformWindow out[MaxWindows]) {
+  int count = 0;
+  for (const WindowSlot& s : slots) {
+    if (s.handle == 0) continue;
+    int i = count++;
+    for (; i > 0 && out[i - 1] > s.handle; --i) out[i] = out[i - 1];
+    out[i] = s.handle;
+  }
+  return count;
+}
+
+void GiveUpFocus(PlatformWindow window) {
+  if (focusTarget == window) WindowSetFocus(0);
+}
+
+}  // namespace
+
+PlatformWindow WindowCreate(const WindowSpec& spec) {
+  if (!ScreenActive() || RectIsEmpty(spec.screenRect)) return 0;
+  WindowSlot* s = nullptr;
+  for (WindowSlot& candidate : slots) {
+    if (candidate.handle == 0) {
+      s = &candidate;
+      break;
+    }
+  }
+  if (s == nullptr) return 0;
+  *s = WindowSlot{};
+  CopyText(s->className, sizeof s->className, spec.className);
+  CopyText(s->title, sizeof s->title, spec.title);
+  s->rect = spec.screenRect;
+  s->proc = spec.proc;
+  s->style = spec.style;
+  s->owner = spec.owner;
+  s->background = spec.background;
+  s->enabled = 1;
+  if (!MakeSurfaces(*s)) {
+    FreeSurfaces(*s);
+    return 0;
+  }
+  s->handle = ++lastHandle;
+  zOrder[zCount++] = s->handle;
+  return s->handle;
+}
+
+void WindowDestroy(PlatformWindow window) {
+  WindowSlot* s = Find(window);
+  if (s == nullptr || s->destroying) return;
+  s->destroying = 1;
+  SendWindowMessage(window, MsgDestroy, 0, 0);
+  KillWindowTimers(window);
+  const int hadFocus = focusTarget == window;
+  const PlatformWindow owner = s->owner;
+  const Rect rect = s->rect;
+  const int wasVisible = Visible(*s);
+  RemoveFromZOrder(window);
+  FreeSurfaces(*s);
+  *s = WindowSlot{};
+  if (wasVisible) ScreenCompose(rect);
+  if (hadFocus) {
+    focusTarget = 0;
+    WindowSetFocus(NextFocus(owner));
+  }
+}
+
+int WindowExists(PlatformWindow window) { return Find(window) != nullptr; }
+
+Surface* WindowFramebuffer(PlatformWindow window) {
+  WindowSlot* s = Find(window);
+  return s != nullptr ? &s->client : nullptr;
+}
+
+void PresentWindowRect(PlatformWindow window, const Rect& rect) {
+  const WindowSlot* s = Find(window);
+  if (s == nullptr || !Visible(*s)) return;
+  const Rect client = ClientScreenRect(*s);
+  const Rect moved{rect.left + client.left, rect.top + client.top, rect.right + client.left,
+                   rect.bottom + client.top};
+  const Rect r = IntersectRects(moved, client);
+  if (!RectIsEmpty(r)) ScreenCompose(r);
+}
+
+void ShowWindowState(PlatformWindow window, int state) {
+  WindowSlot* s = Find(window);
+  if (s == nullptr) return;
+  const int wasVisible = Visible(*s);
+  if (state == ShowNormal || state == ShowRestore) {
+    s->shown = 1;
+    s->minimized = 0;
+  } else if (state == ShowMinimized) {
+    s->shown = 1;
+    s->minimized = 1;
+  } else if (state == ShowHidden) {
+    s->shown = 0;
+  }
+  if (Visible(*s) == wasVisible) return;
+  ScreenCompose(s->rect);
+  if (Visible(*s)) {
+    s->needsPaint = 1;
+    s->needsErase = 1;
+    if (s->enabled) WindowSetFocus(window);
+  } else {
+    GiveUpFocus(window);
+  }
+}
+
+int WindowIsMinimized(PlatformWindow window) {
+  const WindowSlot* s = Find(window);
+  return s != nullptr && s->minimized;
+}
+
+void WindowMove(PlatformWindow window, const Rect& screenRect, int repaint) {
+  WindowSlot* s = Find(window);
+  if (s == nullptr || RectIsEmpty(screenRect)) return;
+  const Rect oldRect = s->rect;
+  const Surface oldOuter = s->outer;
+  const Surface oldClient = s->client;
+  s->rect = screenRect;
+  if (!MakeSurfaces(*s)) {
+    s->rect = oldRect;
+    s->outer = oldOuter;
+    s->client = oldClient;
+    return;
+  }
+  RasterBlit(oldClient, 0, 0, oldClient.width, oldClient.height, s->client, 0, 0, RasterCopy,
+             RasterColors{nullptr, nullptr});
+  Surface freed = oldOuter;
+  SurfaceFree(&freed);
+  if (repaint) {
+    s->needsPaint = 1;
+    s->needsErase = 1;
+  }
+  if (Visible(*s)) {
+    ScreenCompose(oldRect);
+    ScreenCompose(screenRect);
+  }
+}
+
+int WindowGetRect(PlatformWindow window, Rect* out) {
+  const WindowSlot* s = Find(window);
+  if (s == nullptr) return 0;
+  *out = s->rect;
+  return 1;
+}
+
+int WindowGetClientRect(PlatformWindow window, Rect* out) {
+  const WindowSlot* s = Find(window);
+  if (s == nullptr) return 0;
+  *out = Rect{0, 0, s->client.width, s->client.height};
+  return 1;
+}
+
+Point WindowClientToScreen(PlatformWindow window, Point p) {
+  const WindowSlot* s = Find(window);
+  if (s == nullptr) return p;
+  const Rect client = ClientScreenRect(*s);
+  return Point{p.x + client.left, p.y + client.top};
+}
+
+Point WindowScreenToClient(PlatformWindow window, Point p) {
+  const WindowSlot* s = Find(window);
+  if (s == nullptr) return p;
+  const Rect client = ClientScreenRect(*s);
+  return Point{p.x - client.left, p.y - client.top};
+}
+
+void WindowBringToFront(PlatformWindow window) {
+  const WindowSlot* s = Find(window);
+  if (s == nullptr) return;
+  RemoveFromZOrder(window);
+  zOrder[zCount++] = window;
+  Recompose(*s);
+}
+
+PlatformWindow WindowFindByClass(const char* className) {
+  PlatformWindow found = 0;
+  for (const WindowSlot& s : slots) {
+    if (s.handle != 0 && std::strcmp(s.className, className) == 0 &&
+        (found == 0 || s.handle < found)) {
+      found = s.handle;
+    }
+  }
+  return found;
+}
+
+const char* WindowClassName(PlatformWindow window) {
+  const WindowSlot* s = Find(window);
+  return s != nullptr ? s->className : "";
+}
+
+const char* WindowTitle(PlatformWindow window) {
+  const WindowSlot* s = Find(window);
+  return s != nullptr ? s->title : "";
+}
+
+void WindowEnable(PlatformWindow window, int enabled) {
+  WindowSlot* s = Find(window);
+  if (s == nullptr) return;
+  s->enabled = enabled != 0;
+  if (!s->enabled) GiveUpFocus(window);
+}
+
+int WindowIsEnabled(PlatformWindow window) {
+  const WindowSlot* s = Find(window);
+  return s != nullptr && s->enabled;
+}
+
+void WindowSetFocus(PlatformWindow window) {
+  if (window != 0) {
+    const WindowSlot* s = Find(window);
+    if (s == nullptr || !s->enabled || s->minimized) return;
+  }
+  if (window == focusTarget) return;
+  const PlatformWindow old = focusTarget;
+  focusTarget = window;
+  if (!DesktopHasFocus()) return;
+  if (old != 0) SendWindowMessage(old, MsgKillFocus, window, 0);
+  if (window != 0 && focusTarget == window) SendWindowMessage(window, MsgSetFocus, old, 0);
+}
+
+PlatformWindow WindowFocus() { return DesktopHasFocus() ? focusTarget : 0; }
+
+void WindowInvalidate(PlatformWindow window) {
+  WindowSlot* s = Find(window);
+  if (s == nullptr) return;
+  s->needsPaint = 1;
+  s->needsErase = 1;
+}
+
+void WindowBeginPaint(PlatformWindow window) {
+  WindowSlot* s = Find(window);
+  if (s == nullptr) return;
+  s->needsPaint = 0;
+  if (!s->needsErase) return;
+  s->needsErase = 0;
+  SendWindowMessage(window, MsgEraseBackground, 0, 0);
+}
+
+PlatformWindow WindowAtPoint(Point screen) {
+  for (int i = zCount - 1; i >= 0; --i) {
+    const WindowSlot* s = Find(zOrder[i]);
+    if (Visible(*s) && RectContains(s->rect, screen)) return s->handle;
+  }
+  return 0;
+}
+
+void WindowsComposeOnto(Surface& screen, const Rect& rect) {
+  for (int i = 0; i < zCount; ++i) {
+    const WindowSlot* s = Find(zOrder[i]);
+    if (!Visible(*s)) continue;
+    const Rect o = IntersectRects(s->rect, rect);
+    if (RectIsEmpty(o)) continue;
+    RasterBlit(s->outer, o.left - s->rect.left, o.top - s->rect.top, o.right - o.left,
+               o.bottom - o.top, screen, o.left, o.top, RasterCopy, RasterColors{nullptr, nullptr});
+  }
+}
+
+void WindowsRecreateFramebuffers() {
+  for (WindowSlot& s : slots) {
+    if (s.handle == 0) continue;
+    FreeSurfaces(s);
+    MakeSurfaces(s);
+    s.needsPaint = 1;
+    s.needsErase = 1;
+  }
+}
+
+void WindowsPostToAll(int id, intptr_t wParam, intptr_t lParam) {
+  PlatformWindow handles[MaxWindows];
+  const int count = HandlesByAge(handles);
+  for (int i = 0; i < count; ++i) PostWindowMessage(handles[i], id, wParam, lParam);
+}
+
+void WindowsDestroyAll() {
+  PlatformWindow handles[MaxWindows];
+  const int count = HandlesByAge(handles);
+  for (int i = count - 1; i >= 0; --i) WindowDestroy(handles[i]);
+  focusTarget = 0;
+}
+
+PlatformWindow WindowsTakePaint() {
+  for (int i = zCount - 1; i >= 0; --i) {
+    WindowSlot* s = Find(zOrder[i]);
+    if (s->needsPaint && Visible(*s)) {
+      s->needsPaint = 0;
+      return s->handle;
+    }
+  }
+  return 0;
+}
+
+PlatformWindow WindowsFocusTarget() { return focusTarget; }
+
+void WindowsDesktopFocusChanged(int hasFocus) {
+  if (focusTarget != 0) PostWindowMessage(focusTarget, hasFocus ? MsgSetFocus : MsgKillFocus, 0, 0);
+}
+
+void WindowEraseBackground(PlatformWindow window) {
+  WindowSlot* s = Find(window);
+  if (s == nullptr) return;
+  RasterFill(s->client, Rect{0, 0, s->client.width, s->client.height}, s->background, nullptr);
+  PresentWindowRect(window, Rect{0, 0, s->client.width, s->client.height});
+}
+
+WindowProc WindowProcedure(PlatformWindow window) {
+  const WindowSlot* s = Find(window);
+  return s != nullptr ? s->proc : nullptr;
+}

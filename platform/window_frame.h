@@ -1,0 +1,13 @@
+// The non-client parts that the core draws around a window's client area:
+// the dialog frame and the caption bar with the title.
+#pragma once
+
+#include "platform/geometry.h"
+#include "platform/surface.h"
+
+// Distances from the outer edges to the client area for a WindowStyle.
+Rect WindowFrameInsets(int style);
+
+// Draws the frame and caption of a window of that style over the whole of
+// outer (the window's full surface); the client area is left alone.
+void DrawWindowFrame(Surface& outer, int style, const char* title);

@@ -1,0 +1,16 @@
+#include "platform/input.h"
+#include "platform/window.h"
+#include "shell/services/platform_services.h"
+
+int16_t PointerCoordinateMode = 1;
+
+void GetPointerPosition(Point* out) {
+  const Point screen = ReadPointerScreen();
+  if (PointerCoordinateMode == 1) {
+    *out = screen;
+  } else if (PointerCoordinateMode == 2) {
+    *out = WindowScreenToClient(MainWindowHandle, screen);
+  }
+}
+
+int IsMouseButtonDown() { return PrimaryButtonDown(); }
