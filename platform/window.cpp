@@ -1,6 +1,5 @@
 #include "platform/window.h"
 
-#include <cstddef>
 #include <cstring>
 
 #include "platform/input.h"
@@ -60,16 +59,10 @@ Rect ClientScreenRect(const WindowSlot& s) {
               s.rect.bottom - in.bottom};
 }
 
-// A view of the client area inside outer; rows stay outer's, so the view's
-// stride is outer's.
+// The client area of outer, sharing its rows.
 Surface ClientView(const Surface& outer, const Rect& insets) {
-  const int width = outer.width - insets.left - insets.right;
-  const int height = outer.height - insets.top - insets.bottom;
-  if (outer.pixels == nullptr || width < 1 || height < 1) return Surface{};
-  const int bytesPerPixel = outer.bitCount / 8;
-  unsigned char* bottomRow = outer.pixels + static_cast<ptrdiff_t>(outer.stride) * insets.bottom +
-                             insets.left * bytesPerPixel;
-  return Surface{width, height, outer.bitCount, outer.stride, bottomRow};
+  return SubSurface(outer, Rect{insets.left, insets.top, outer.width - insets.right,
+                                outer.height - insets.bottom});
 }
 
 void FreeSurfaces(WindowSlot& s) {

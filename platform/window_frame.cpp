@@ -1,12 +1,39 @@
 #include "platform/window_frame.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "platform/raster.h"
 #include "platform/system_colors.h"
 #include "platform/window.h"
 
+// Character height of the core's text, in pixels.
+static constexpr int SystemFontHeight = 12;
+
+FontSpec SystemFont(int bold) {
+  return FontSpec{"MS Sans Serif",
+                  FontFamilySwiss,
+                  SystemFontHeight,
+                  bold ? FontWeightBold : FontWeightNormal,
+                  0,
+                  0,
+                  0,
+                  0};
+}
+
+Surface SubSurface(const Surface& s, const Rect& rect) {
+  const Rect r = IntersectRects(rect, Rect{0, 0, s.width, s.height});
+  if (s.pixels == nullptr || RectIsEmpty(r)) return Surface{};
+  const int bytesPerPixel = s.bitCount / 8;
+  unsigned char* bottomRow =
+      s.pixels + static_cast<ptrdiff_t>(s.stride) * (s.height - r.bottom) + r.left * bytesPerPixel;
+  return Surface{r.right - r.left, r.bottom - r.top, s.bitCount, s.stride, bottomRow};
+}
+
 Rect WindowFrameInsets(int style) {
-  if (style == WindowCaptioned)
+  if (style == WindowCaptioned) {
     return Rect{FrameWidth, FrameWidth + CaptionHeight, FrameWidth, FrameWidth};
+  }
   if (style == WindowFramed) return Rect{FrameWidth, FrameWidth, FrameWidth, FrameWidth};
   return Rect{0, 0, 0, 0};
 }
@@ -20,14 +47,24 @@ static void DrawRaisedEdge(Surface& s, const Rect& r, uint32_t light, uint32_t d
   RasterFill(s, Rect{r.right - 1, r.top, r.right, r.bottom}, dark, nullptr);
 }
 
+static void DrawCaption(Surface& outer, const char* title) {
+  const Rect bar{FrameWidth, FrameWidth, outer.width - FrameWidth, FrameWidth + CaptionHeight - 1};
+  RasterFill(outer, bar, CaptionColor, nullptr);
+  // The title is clipped to the bar, inset a little.
+  Surface text = SubSurface(outer, Rect{bar.left + 2, bar.top, bar.right - 2, bar.bottom});
+  if (text.pixels == nullptr) return;
+  const FontSpec font = SystemFont(1);
+  const FontMetrics m = FontGetMetrics(font);
+  const int top = (text.height - m.height) / 2;
+  FontDrawText(text, font, 2, top, title, static_cast<int>(std::strlen(title)), CaptionTextColor,
+               TextAlignLeft | TextAlignTop, nullptr);
+}
+
 void DrawWindowFrame(Surface& outer, int style, const char* title) {
   if (style == WindowPlain) return;
   const Rect all{0, 0, outer.width, outer.height};
   RasterFill(outer, all, FaceColor, nullptr);
   DrawRaisedEdge(outer, all, FaceColor, DarkShadowColor);
   DrawRaisedEdge(outer, Rect{1, 1, outer.width - 1, outer.height - 1}, HighlightColor, ShadowColor);
-  if (style != WindowCaptioned) return;
-  const Rect bar{FrameWidth, FrameWidth, outer.width - FrameWidth, FrameWidth + CaptionHeight - 1};
-  RasterFill(outer, bar, CaptionColor, nullptr);
-  (void)title;
+  if (style == WindowCaptioned) DrawCaption(outer, title);
 }

@@ -2,8 +2,16 @@
 // the dialog frame and the caption bar with the title.
 #pragma once
 
+#include "platform/font.h"
 #include "platform/geometry.h"
 #include "platform/surface.h"
+
+// The font of captions (bold) and of the core's own text.
+FontSpec SystemFont(int bold);
+
+// A surface that shows rect of s (clipped to s) and shares its rows, so
+// that drawing into it is clipped to rect; all zero when nothing is left.
+Surface SubSurface(const Surface& s, const Rect& rect);
 
 // Distances from the outer edges to the client area for a WindowStyle.
 Rect WindowFrameInsets(int style);
