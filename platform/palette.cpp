@@ -77,6 +77,7 @@ void SystemPaletteRealize(const PaletteEntry* logical) {
   for (int i = HalfStatic; i < PaletteSize - HalfStatic; ++i) {
     if (logical[i].flags & (PaletteReserved | PaletteNoCollapse)) {
       systemEntries[i] = Entry(logical[i].red, logical[i].green, logical[i].blue);
+      systemEntries[i].flags = PaletteReserved;
     }
   }
 }
@@ -88,7 +89,10 @@ int PaletteNearestIndex(const PaletteEntry* entries, int red, int green, int blu
     const int dr = entries[i].red - red;
     const int dg = entries[i].green - green;
     const int db = entries[i].blue - blue;
-    const int distance = dr * dr + dg * dg + db * db;
+    // Twice the squared distance, plus one for a flagged entry: of equally
+    // near entries an unflagged one wins.
+    const int flagged = (entries[i].flags & (PaletteReserved | PaletteNoCollapse)) != 0;
+    const int distance = 2 * (dr * dr + dg * dg + db * db) + flagged;
     if (distance < bestDistance) {
       best = i;
       bestDistance = distance;

@@ -46,6 +46,9 @@ const PaletteEntry* SystemPaletteEntries();
 void SystemPaletteRealize(const PaletteEntry* logical);
 
 // The index of the entry of entries (256) nearest to the colour, by squared
-// distance; the lowest index wins a tie, so a colour present maps to its
-// first occurrence.
+// distance. Of equally near entries one without the reserved or no-collapse
+// flag wins, then the lowest index: so black and white go to the static
+// ends of a palette built around a picture, which keeps the masks' bitwise
+// operations exact on an 8-bit screen. Realised system entries carry the
+// reserved flag for the same reason.
 int PaletteNearestIndex(const PaletteEntry* entries, int red, int green, int blue);

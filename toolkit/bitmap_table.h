@@ -13,15 +13,25 @@ constexpr int WindowSlotCount = 10;
 constexpr int FirstWindowId = 5000;
 constexpr int NoId = -1;
 
-struct DrawContext;  // a platform drawing context
+struct DrawContext;  // a platform drawing context (platform/draw_context.h)
+
+// The class of the toolkit's windows: the name that marks a running copy and
+// the window procedure of every window tb_OpenWindow makes (null: the
+// default handling). Set by InitApplication, which stands in for the class
+// registration, before the first tb_OpenWindow.
+constexpr const char* ToolkitWindowClass = "Tallowmere Poker v1.0";
+extern WindowProc ToolkitWindowProc;
 
 // Performed first at start-up: frees every slot, forgets the main window and
 // the shared palette; colours and fonts of the slots are left alone.
 void tb_Initialize();
 
-// A new bitmap from picture resource id at depth 24 or 8, in the lowest free
-// slot; r receives (0, 0, width, height). Reports and returns -1 when no slot
-// is free (r untouched) or the picture does not exist.
+// A new bitmap from picture resource id at depth 24 or 8 (any other depth
+// is taken as 24), in the lowest free slot; r receives (0, 0, width, height).
+// The first 8-bit picture builds the shared palette; every 8-bit picture is
+// re-expressed in it. Reports and returns -1 with r and the slot untouched
+// when no slot is free, the picture does not exist or is damaged, or its
+// surface cannot be made.
 BitmapId tb_CreateBitmap(Rect* r, int id, int depth);
 
 // out receives the bitmap's bounds; reported and unwritten for a free slot.
@@ -34,8 +44,10 @@ void tb_DisposeBitmap(BitmapId id);
 // of 5000 and more.
 DrawContext* tb_GetBitmapDC(int id);
 
-// Opens a borderless top-level window at position (screen coordinates); the
-// first one opened is the main window. Returns its WindowId or -1.
+// Opens and shows a borderless top-level window of ToolkitWindowClass at
+// position (screen coordinates) and sends it a paint message; the first one
+// opened is the main window (also MainWindowHandle). Returns its WindowId, or
+// reports and returns -1 when the table is full or the platform refuses.
 WindowId tb_OpenWindow(const Rect* position, const char* title, int instance);
 
 // out receives (0, 0, client width, client height); reported for a free slot.

@@ -1,0 +1,148 @@
+#include "toolkit/bitmap_table.h"
+
+#include "shell/services/platform_services.h"
+#include "tests/toolkit/toolkit_fixture.h"
+
+using BitmapTable = ToolkitTest;
+
+TEST_F(BitmapTable, FullTableRefusesAndReusesTheFreedSlot) {
+  RegisterTestPicture(PictureA, MakePicture24(3, 2, Pattern));
+  Rect r;
+  for (int i = 0; i < BitmapSlotCount; ++i) ASSERT_EQ(tb_CreateBitmap(&r, PictureA, 24), i);
+  Rect untouched = {7, 8, 9, 10};
+  EXPECT_EQ(tb_CreateBitmap(&untouched, PictureA, 24), NoId);
+  EXPECT_EQ(untouched.left, 7);
+  EXPECT_EQ(untouched.bottom, 10);
+  EXPECT_EQ(Errors(), std::vector<std::string>{"No more available Bitmaps! (tb_CreateBitmap)"});
+  tb_DisposeBitmap(42);
+  EXPECT_EQ(tb_CreateBitmap(&r, PictureA, 24), 42);
+}
+
+TEST_F(BitmapTable, LowestFreeSlotIsTakenFirst) {
+  RegisterTestPicture(PictureA, MakePicture24(3, 2, Pattern));
+  Rect r;
+  for (int i = 0; i < 5; ++i) ASSERT_EQ(tb_CreateBitmap(&r, PictureA, 24), i);
+  tb_DisposeBitmap(3);
+  tb_DisposeBitmap(1);
+  EXPECT_EQ(tb_CreateBitmap(&r, PictureA, 24), 1);
+  EXPECT_EQ(tb_CreateBitmap(&r, PictureA, 24), 3);
+  EXPECT_EQ(tb_CreateBitmap(&r, PictureA, 24), 5);
+  tb_DisposeBitmap(0);
+  EXPECT_EQ(tb_CreateBitmap(&r, PictureA, 24), 0);
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(BitmapTable, BoundsAreThePicturesWhateverRHeld) {
+  RegisterTestPicture(PictureA, MakePicture24(82, 99, Pattern));
+  Rect r = {-5, 6, 1000, 2000};
+  const BitmapId id = tb_CreateBitmap(&r, PictureA, 24);
+  Rect bounds = {1, 1, 1, 1};
+  tb_GetBitmapRect(id, &bounds);
+  for (const Rect& got : {r, bounds}) {
+    EXPECT_EQ(got.left, 0);
+    EXPECT_EQ(got.top, 0);
+    EXPECT_EQ(got.right, 82);
+    EXPECT_EQ(got.bottom, 99);
+  }
+}
+
+TEST_F(BitmapTable, NewBitmapHoldsThePicturesPixels) {
+  const BitmapId id = Load(PictureA, MakePicture24(5, 4, Pattern), 24);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(BitmapPixel(id, x, y), Pattern(x, y)) << x << "," << y;
+  }
+}
+
+TEST_F(BitmapTable, MissingOrDamagedPictureIsRefusedWithoutTakingASlot) {
+  PictureBytes truncated = MakePicture24(10, 10, Pattern);
+  truncated.resize(truncated.size() - 1);
+  PictureBytes wrongDepth = MakePicture24(4, 4, Pattern);
+  wrongDepth[14] = 16;
+  PictureBytes absurd = MakePicture24(4, 4, Pattern);
+  absurd[7] = 0x40;  // width 1 << 30
+  PictureBytes upsideDown = MakePicture24(4, 4, Pattern);
+  upsideDown[11] = 0xff;  // negative height
+  PictureBytes headerOnly(20, 0);
+  const PictureBytes cases[] = {truncated, wrongDepth, absurd, upsideDown, headerOnly};
+  int id = PictureA;
+  for (const PictureBytes& bytes : cases) RegisterTestPicture(++id, bytes);
+  Rect r = {1, 2, 3, 4};
+  for (int picture = PictureA; picture <= id + 1; ++picture) {
+    EXPECT_EQ(tb_CreateBitmap(&r, picture, 24), NoId) << picture;
+    EXPECT_EQ(r.right, 3);
+  }
+  EXPECT_EQ(Errors(), std::vector<std::string>(7, "Picture not found! (tb_CreateBitmap)"));
+  RegisterTestPicture(PictureA, MakePicture24(1, 1, Pattern));
+  EXPECT_EQ(tb_CreateBitmap(&r, PictureA, 24), 0);
+}
+
+TEST_F(BitmapTable, FreeSlotsAreReported) {
+  const BitmapId id = Solid(PictureA, 2, 2, 0);
+  tb_DisposeBitmap(id);
+  Rect out = {1, 2, 3, 4};
+  tb_DisposeBitmap(id);
+  tb_GetBitmapRect(id, &out);
+  tb_GetBitmapRect(-1, &out);
+  tb_GetBitmapRect(100, &out);
+  tb_DisposeBitmap(5000);
+  EXPECT_EQ(out.left, 1);
+  EXPECT_EQ(Errors(), (std::vector<std::string>{
+                          "There is no bitmap to free! (tb_DisposeBitmap)",
+                          "Invalid bitmap! (tb_GetBitmapRect)",
+                          "Invalid bitmap! (tb_GetBitmapRect)",
+                          "Invalid bitmap! (tb_GetBitmapRect)",
+                          "There is no bitmap to free! (tb_DisposeBitmap)",
+                      }));
+}
+
+TEST_F(BitmapTable, BitmapContextsOnlyBelowTheWindowIds) {
+  const BitmapId id = Solid(PictureA, 2, 2, 0);
+  EXPECT_NE(tb_GetBitmapDC(id), nullptr);
+  EXPECT_EQ(tb_GetBitmapDC(FirstWindowId), nullptr);
+  EXPECT_EQ(tb_GetBitmapDC(-1), nullptr);
+  EXPECT_EQ(tb_GetBitmapDC(BitmapSlotCount), nullptr);
+}
+
+TEST_F(BitmapTable, WindowsOpenUpToTenAndTheFirstIsTheMainWindow) {
+  EXPECT_EQ(tb_GetWindowHandle(FirstWindowId), 0);
+  const WindowId main = OpenMainWindow();
+  EXPECT_EQ(MainWindowHandle, tb_GetWindowHandle(main));
+  EXPECT_STREQ(WindowClassName(MainWindowHandle), "Tallowmere Poker v1.0");
+  Rect small = {10, 10, 50, 40};
+  for (int i = 1; i < WindowSlotCount; ++i) EXPECT_EQ(tb_OpenWindow(&small, "", 0), 5000 + i);
+  EXPECT_EQ(tb_OpenWindow(&small, "", 0), NoId);
+  EXPECT_EQ(Errors(), std::vector<std::string>{"No more available Windows! (tb_OpenWindow)"});
+  EXPECT_EQ(MainWindowHandle, tb_GetWindowHandle(main));
+  Rect client;
+  tb_GetClientRect(5003, &client);
+  EXPECT_EQ(client.right, 40);
+  EXPECT_EQ(client.bottom, 30);
+}
+
+TEST_F(BitmapTable, RefusedWindowAndFreeWindowSlotsAreReported) {
+  Rect empty = {10, 10, 10, 10};
+  EXPECT_EQ(tb_OpenWindow(&empty, "", 0), NoId);
+  Rect out = {1, 2, 3, 4};
+  tb_GetClientRect(FirstWindowId, &out);
+  tb_GetClientRect(FirstWindowId + WindowSlotCount, &out);
+  EXPECT_EQ(out.left, 1);
+  EXPECT_EQ(tb_GetWindowHandle(FirstWindowId + WindowSlotCount), 0);
+  EXPECT_EQ(Errors(), (std::vector<std::string>{"Failed to create Window! (tb_OpenWindow)",
+                                                "Invalid window! (tb_GetClientRect)",
+                                                "Invalid window! (tb_GetClientRect)"}));
+}
+
+TEST(RectOperations, SetOffsetAndPointInRect) {
+  Rect r;
+  tb_SetRect(&r, 30, 40, 130, 90);
+  tb_OffsetRect(&r, -20, 5);
+  EXPECT_EQ(r.left, 10);
+  EXPECT_EQ(r.top, 45);
+  EXPECT_EQ(r.right, 110);
+  EXPECT_EQ(r.bottom, 95);
+  EXPECT_TRUE(tb_PointInRect(10, 45, &r));
+  EXPECT_TRUE(tb_PointInRect(109, 94, &r));
+  EXPECT_FALSE(tb_PointInRect(110, 50, &r));
+  EXPECT_FALSE(tb_PointInRect(50, 95, &r));
+  EXPECT_FALSE(tb_PointInRect(9, 50, &r));
+}

@@ -1,0 +1,149 @@
+#include "toolkit/picture.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "resources/resource_table.h"
+
+namespace {
+
+// Larger pictures are refused as damaged: no picture of the program is near.
+constexpr int MaxPictureSide = 16384;
+// Entries of the colour table of an 8-bit surface: 16-bit palette indices.
+constexpr int SurfaceIndexTableSize = 256 * 2;
+
+int32_t ReadInt32(const unsigned char* p) {
+  return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                              static_cast<uint32_t>(p[2]) << 16 |
+                              static_cast<uint32_t>(p[3]) << 24);
+}
+
+int ReadUint16(const unsigned char* p) { return p[0] | p[1] << 8; }
+
+void WriteInt32(unsigned char* p, int32_t v) {
+  const auto u = static_cast<uint32_t>(v);
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(u >> (8 * i));
+}
+
+void WriteUint16(unsigned char* p, int v) {
+  p[0] = static_cast<unsigned char>(v);
+  p[1] = static_cast<unsigned char>(v >> 8);
+}
+
+int RowsOffset(int bitCount) {
+  return PictureHeaderSize + (bitCount == 8 ? PictureColorTableSize : 0);
+}
+
+// A surface's header: the picture layout's values for a w x h surface of
+// bitCount bits, with the index table of an 8-bit one.
+unsigned char* NewSurfaceHeader(int w, int h, int bitCount) {
+  const int size = PictureHeaderSize + (bitCount == 8 ? SurfaceIndexTableSize : 0);
+  auto* header = static_cast<unsigned char*>(std::calloc(size, 1));
+  if (header == nullptr) return nullptr;
+  WriteInt32(header, PictureHeaderSize);
+  WriteInt32(header + 4, w);
+  WriteInt32(header + 8, h);
+  WriteUint16(header + 12, 1);
+  WriteUint16(header + 14, bitCount);
+  if (bitCount == 8) {
+    WriteInt32(header + 32, 256);
+    WriteInt32(header + 36, 256);
+    for (int i = 0; i < 256; ++i) WriteUint16(header + PictureHeaderSize + 2 * i, i);
+  }
+  return header;
+}
+
+void NewSurfacePicture(PictureRecord* out, int w, int h, int bitCount) {
+  *out = PictureRecord{};
+  unsigned char* header = NewSurfaceHeader(w, h, bitCount);
+  if (header == nullptr) return;
+  if (!SurfaceCreate(&out->surface, w, h, bitCount)) {
+    std::free(header);
+    return;
+  }
+  out->header = header;
+  out->pixels = out->surface.pixels;
+}
+
+}  // namespace
+
+int PictureWidth(const PictureRecord& p) { return p.header ? ReadInt32(p.header + 4) : 0; }
+int PictureHeight(const PictureRecord& p) { return p.header ? ReadInt32(p.header + 8) : 0; }
+int PictureBitCount(const PictureRecord& p) { return p.header ? ReadUint16(p.header + 14) : 0; }
+
+int PictureStride(const PictureRecord& p) {
+  return SurfaceStride(PictureWidth(p), PictureBitCount(p));
+}
+
+PictureRecord tb_LoadPictureResource(int /*instance*/, int id) {
+  const ResourceData data = FindResourceData(ResourcePicture, id);
+  if (data.bytes == nullptr || data.size < PictureHeaderSize) return PictureRecord{};
+  const int32_t width = ReadInt32(data.bytes + 4);
+  const int32_t height = ReadInt32(data.bytes + 8);
+  const int bitCount = ReadUint16(data.bytes + 14);
+  if (width < 1 || height < 1 || width > MaxPictureSide || height > MaxPictureSide) {
+    return PictureRecord{};
+  }
+  if (bitCount != 8 && bitCount != 24) return PictureRecord{};
+  const size_t needed = RowsOffset(bitCount) +
+                        static_cast<size_t>(SurfaceStride(width, bitCount)) * height;
+  if (data.size < needed) return PictureRecord{};
+  auto* copy = static_cast<unsigned char*>(std::malloc(needed));
+  if (copy == nullptr) return PictureRecord{};
+  std::memcpy(copy, data.bytes, needed);
+  PictureRecord p{};
+  p.resource = copy;
+  p.header = copy;
+  p.pixels = copy + RowsOffset(bitCount);
+  return p;
+}
+
+void tb_NewPicture8(DrawContext* /*context*/, PictureRecord* out, int w, int h) {
+  NewSurfacePicture(out, w, h, 8);
+}
+
+void tb_NewPicture24(DrawContext* /*context*/, PictureRecord* out, int w, int h) {
+  NewSurfacePicture(out, w, h, 24);
+}
+
+unsigned char* tb_PixelAddress(const PictureRecord& p, int x, int y) {
+  const int width = PictureWidth(p);
+  const int height = PictureHeight(p);
+  if (p.pixels == nullptr || x < 0 || y < 0 || x >= width || y >= height) return nullptr;
+  const int bytesPerPixel = PictureBitCount(p) == 24 ? 3 : 1;
+  return p.pixels + static_cast<size_t>(PictureStride(p)) * (height - 1 - y) + x * bytesPerPixel;
+}
+
+void tb_CopyPixels(const PictureRecord& src, int sx, int sy, int w, int h, PictureRecord& dst,
+                   int dx, int dy) {
+  if (w <= 0 || h <= 0 || PictureBitCount(src) != PictureBitCount(dst)) return;
+  // Both corners of both blocks must exist, so that no row runs outside.
+  if (!tb_PixelAddress(src, sx, sy) || !tb_PixelAddress(src, sx + w - 1, sy + h - 1) ||
+      !tb_PixelAddress(dst, dx, dy) || !tb_PixelAddress(dst, dx + w - 1, dy + h - 1)) {
+    return;
+  }
+  const size_t n = static_cast<size_t>(PictureBitCount(src) == 24 ? 3 * w : w);
+  const unsigned char* s = tb_PixelAddress(src, sx, sy + h - 1);
+  unsigned char* d = tb_PixelAddress(dst, dx, dy + h - 1);
+  const int srcStride = PictureStride(src);
+  const int dstStride = PictureStride(dst);
+  for (int row = 0; row < h; ++row) {
+    std::memcpy(d, s, n);
+    s += srcStride;
+    d += dstStride;
+  }
+}
+
+void tb_FreePicture(PictureRecord* p) {
+  if (p->surface.pixels != nullptr) {
+    SurfaceFree(&p->surface);
+    std::free(p->header);
+  } else if (p->resource != nullptr) {
+    std::free(p->resource);
+  } else {
+    std::free(p->header);
+  }
+  *p = PictureRecord{};
+}

@@ -1,0 +1,67 @@
+#include "platform/messages.h"
+#include "shell/services/platform_services.h"
+#include "toolkit/bitmap_table.h"
+#include "toolkit/slots.h"
+
+WindowSlot WindowSlots[WindowSlotCount];
+PlatformWindow ToolkitMainWindow = 0;
+WindowProc ToolkitWindowProc = nullptr;
+
+WindowSlot* WindowSlotOf(int id) {
+  const int index = id - FirstWindowId;
+  return id >= FirstWindowId && index < WindowSlotCount ? &WindowSlots[index] : nullptr;
+}
+
+int WindowInUse(int id) {
+  const WindowSlot* slot = WindowSlotOf(id);
+  return slot != nullptr && !slot->free;
+}
+
+void ResetWindowSlots() {
+  for (WindowSlot& slot : WindowSlots) {
+    slot.free = 1;
+    slot.handle = 0;
+  }
+  ToolkitMainWindow = 0;
+}
+
+WindowId tb_OpenWindow(const Rect* position, const char* title, int /*instance*/) {
+  int index = 0;
+  while (index < WindowSlotCount && !WindowSlots[index].free) ++index;
+  if (index == WindowSlotCount) {
+    ShowErrorBox("No more available Windows! (tb_OpenWindow)");
+    return NoId;
+  }
+  WindowSpec spec{};
+  spec.className = ToolkitWindowClass;
+  spec.title = title != nullptr ? title : "";
+  spec.screenRect = *position;
+  spec.proc = ToolkitWindowProc;
+  spec.style = WindowPlain;
+  const PlatformWindow window = WindowCreate(spec);
+  if (window == 0) {
+    ShowErrorBox("Failed to create Window! (tb_OpenWindow)");
+    return NoId;
+  }
+  if (ToolkitMainWindow == 0) {
+    ToolkitMainWindow = window;
+    MainWindowHandle = window;
+  }
+  WindowSlots[index].handle = window;
+  WindowSlots[index].free = 0;
+  ShowWindowState(window, ShowNormal);
+  SendWindowMessage(window, MsgPaint, 0, 0);
+  return FirstWindowId + index;
+}
+
+void tb_GetClientRect(WindowId id, Rect* out) {
+  if (!WindowInUse(id)) {
+    ShowErrorBox("Invalid window! (tb_GetClientRect)");
+    return;
+  }
+  WindowGetClientRect(WindowSlotOf(id)->handle, out);
+}
+
+PlatformWindow tb_GetWindowHandle(WindowId id) {
+  return WindowInUse(id) ? WindowSlotOf(id)->handle : 0;
+}
