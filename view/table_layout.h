@@ -1,0 +1,116 @@
+// The table's two picture sets, its place in the main window, the four
+// artwork bitmaps that live for a layout, and the fixed geometry of both sets.
+// Positions are table coordinates unless a name says window.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/game_state.h"
+#include "platform/geometry.h"
+#include "toolkit/bitmap_table.h"
+
+// The main window's WindowId: -1 until start-up stores what tb_OpenWindow
+// gave. The view does nothing with the window while it is -1.
+extern WindowId MainWindowId;
+
+constexpr int32_t Layout640 = 0;
+constexpr int32_t Layout800 = 400;
+
+// 0 for the 640x480 set, 400 for the 800x600 set; also the picture-id offset
+// from a role's 640-set picture to its 800-set picture.
+extern int32_t TableLayout;
+
+// Picture ids of the 640 set; add TableLayout for the current set.
+enum TablePicture : int {
+  BackgroundPicture = 128,
+  CardSheetPicture = 138,
+  CardBackPicture = 139,
+  HoldMarkerPicture = 140,
+  HoldMarkerMask = 141,
+  DigitSheetPicture = 142,
+  ButtonMask = 143,
+  LampPicture = 144,
+  LampMask = 145,
+  BetPanelPicture = 146,  // the strip for a bet of 0; 146 + bet for 1..5
+  BetPanelMask = 152,
+};
+
+// The long-lived artwork of the current layout; -1 when not loaded.
+extern BitmapId CardSheetBitmap;   // source of the card faces
+extern BitmapId BackgroundBitmap;  // clean background, source of every restore
+extern BitmapId TableBitmap;       // the composed table, copied to the window
+extern BitmapId DigitSheetBitmap;  // source of the meters' digits
+
+constexpr int DigitCount = 10;
+
+// Cell of each card face in the card sheet, by CardCode 0..51.
+extern Rect CardCellRects[DeckSize];
+// Hit area of each card place with its hold marker, window coordinates.
+extern Rect CardPlaceRects[CardPlaceCount];
+// Cell of each digit in the digit sheet.
+extern Rect DigitRects[DigitCount];
+// Where each place's hold marker was last pasted, window coordinates; empty
+// when no marker shows.
+extern Rect HoldMarkerRects[CardPlaceCount];
+// Where each button was last pasted, window coordinates; also its hit area.
+extern Rect ButtonRects[ButtonCount];
+// Where the lamp of each HandRank was last pasted; empty when never lit.
+extern Rect PayLineRects[HandRankCount];
+// 640-set picture of each button's face in ButtonUp; add state and layout.
+extern int32_t ButtonPictureBase[ButtonCount];
+
+// One number meter: the field that is cleared and the first digit's corner.
+struct MeterPlace {
+  Rect field;
+  Point digits;
+};
+
+enum MeterId : int { BankrollMeter = 0, PaidMeter = 1, BetMeter = 2 };
+constexpr int MeterCount = 3;
+
+// Where the painters put each element in one picture set.
+struct TableGeometry {
+  int tableWidth;
+  int tableHeight;
+  Point cardOffsets[CardPlaceCount];  // a face goes at CardCellRects[0] moved by this
+  Rect cardPlaces[CardPlaceCount];    // hit areas before the move to the window
+  Point holdMarkers[CardPlaceCount];
+  Point buttons[ButtonCount];
+  int lampX;
+  int lampY[HandRankCount];  // entry 0 unused: a losing hand has no lamp
+  Point betPanel;
+  MeterPlace meters[MeterCount];
+};
+
+// The geometry of the current TableLayout.
+const TableGeometry& CurrentGeometry();
+
+// Top-left corner of the table in window coordinates, from the main window's
+// client size read afresh on every call; 0 for a TableLayout other than 0
+// and 400. Negative when the client area is smaller than the table.
+int TableOriginX();
+int TableOriginY();
+
+// Frees the old artwork, then loads the four bitmaps and the cell, place and
+// digit rectangles of the current TableLayout. A picture that fails to load
+// leaves its id at -1.
+void LoadTableArt();
+
+// Called by the two quit paths and before every load: disposes the artwork
+// bitmaps that are loaded and sets the four ids to -1.
+void FreeTableArt();
+
+// Called by the shell after a display change, before the full repaint:
+// re-chooses the set from the client size, forgets the hold markers' places
+// and reloads the artwork.
+void ChooseTableLayout();
+
+// Called once at start-up with the main window open at its final size,
+// before NewGame: phase PhaseNoTable, layout, artwork, pay table, empty
+// rectangles, button picture bases.
+void InitTable();
+
+// Called by the painters when their update flag is set: copies r of
+// TableBitmap to the same place of the main window at once. Does nothing
+// while the main window does not exist.
+void ShowTableRect(const Rect& r);
