@@ -1,10 +1,43 @@
-// Draws the pictures and the icon. Not written yet: writes an empty manifest.
+// Draws every picture of the game and its icon into OUT_DIR and lists them
+// in OUT_DIR/manifest.txt for the resource packer:
+//
+//   make_art OUT_DIR
+//
+// The output depends on nothing but this program and the installed fonts,
+// so two builds give the same bytes.
+#include <cairo.h>
+
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+
+#include "resources/art/art_output.h"
+#include "resources/art/card_faces.h"
+#include "resources/art/digit_sheet.h"
+#include "resources/art/icon_file.h"
+#include "resources/art/palette_picture.h"
+#include "resources/art/parchment_cards.h"
+#include "resources/art/table_background.h"
+#include "resources/art/table_sprites.h"
+#include "resources/art/title_pictures.h"
+
+static bool WriteTableSet(const TableGeometry& g) {
+  cairo_surface_t* background = DrawTableBackground(g);
+  const bool ok = WriteCanvas(128 + g.idOffset, background) && WriteCardPictures(g) &&
+                  WriteTableSprites(g, background) && WriteDigitSheet(g);
+  cairo_surface_destroy(background);
+  return ok;
+}
 
 int main(int argc, char** argv) {
-  if (argc != 2) return 2;
-  std::filesystem::create_directories(argv[1]);
-  std::ofstream manifest(std::filesystem::path(argv[1]) / "manifest.txt");
-  return manifest ? 0 : 1;
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_art OUT_DIR\n");
+    return 2;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(argv[1], error);
+  ArtOutputDir = argv[1];
+  const bool ok = WriteTableSet(TableSets[0]) && WriteTableSet(TableSets[1]) &&
+                  WriteTitlePictures() && WriteParchmentCards() && WritePalettePicture() &&
+                  WriteIconFile() && WriteManifest();
+  return ok ? 0 : 1;
 }

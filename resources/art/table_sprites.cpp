@@ -1,0 +1,226 @@
+#include "resources/art/table_sprites.h"
+
+#include <cmath>
+
+#include "resources/art/art_canvas.h"
+#include "resources/art/art_output.h"
+#include "resources/art/table_background.h"
+
+enum { StateUp, StatePressed, StateDisabled };
+
+struct ButtonLook {
+  Colour cap;
+  Colour text;
+  const char* lines[2];
+};
+static const ButtonLook kButtons[ButtonCount] = {
+    {{246, 186, 24}, {60, 30, 0}, {"BET", "ONE"}},
+    {{214, 36, 32}, {255, 244, 220}, {"BET", "MAX"}},
+    {{34, 164, 62}, {240, 255, 236}, {"DEAL", "DRAW"}},
+};
+
+static void DrawButtonFace(cairo_t* cr, const ButtonLook& look, int state, double cx, double cy,
+                           double radius, double s) {
+  cairo_pattern_t* bezel = cairo_pattern_create_linear(cx - radius, cy - radius, cx + radius,
+                                                       cy + radius);
+  cairo_pattern_add_color_stop_rgb(bezel, 0, 0.95, 0.95, 0.97);
+  cairo_pattern_add_color_stop_rgb(bezel, 0.5, 0.6, 0.62, 0.66);
+  cairo_pattern_add_color_stop_rgb(bezel, 1, 0.25, 0.26, 0.3);
+  cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
+  cairo_set_source(cr, bezel);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(bezel);
+  SetColour(cr, {20, 20, 24});
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  cairo_arc(cr, cx, cy, radius - 3 * s, 0, 2 * M_PI);
+  SetColour(cr, {16, 14, 14});
+  cairo_fill(cr);
+
+  Colour cap = look.cap;
+  Colour text = look.text;
+  if (state == StateDisabled) {
+    const int grey = (cap.r + cap.g + cap.b) / 3;
+    cap = ScaleColour(MixColour(cap, {static_cast<uint8_t>(grey), static_cast<uint8_t>(grey),
+                                      static_cast<uint8_t>(grey)}, 0.6), 0.45);
+    text = {120, 116, 110};
+  }
+  const bool pressed = state == StatePressed;
+  const double push = pressed ? 1.5 * s : 0;
+  const double r = radius - (pressed ? 5.5 : 4.5) * s;
+  const double x = cx, y = cy + push;
+  const Colour light = pressed ? ScaleColour(cap, 0.7) : MixColour(cap, {255, 255, 255}, 0.55);
+  const Colour dark = pressed ? ScaleColour(cap, 0.95) : ScaleColour(cap, 0.6);
+  cairo_pattern_t* dome = cairo_pattern_create_radial(x - r * 0.35, y - r * 0.45, r * 0.1, x, y, r);
+  cairo_pattern_add_color_stop_rgb(dome, 0, light.r / 255.0, light.g / 255.0, light.b / 255.0);
+  cairo_pattern_add_color_stop_rgb(dome, 0.55, cap.r / 255.0, cap.g / 255.0, cap.b / 255.0);
+  cairo_pattern_add_color_stop_rgb(dome, 1, dark.r / 255.0, dark.g / 255.0, dark.b / 255.0);
+  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+  cairo_set_source(cr, dome);
+  cairo_fill(cr);
+  cairo_pattern_destroy(dome);
+  if (pressed) {  // the rim's shadow falls on the sunken cap
+    cairo_arc(cr, x, y - 1.5 * s, r, 0, 2 * M_PI);
+    cairo_arc_negative(cr, x, y, r, 2 * M_PI, 0);
+    SetColourAlpha(cr, {0, 0, 0}, 0.45);
+    cairo_fill(cr);
+  } else if (state == StateUp) {
+    cairo_save(cr);
+    cairo_translate(cr, x - r * 0.1, y - r * 0.55);
+    cairo_scale(cr, r * 0.55, r * 0.28);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    SetColourAlpha(cr, {255, 255, 255}, 0.35);
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+  SetColourAlpha(cr, {0, 0, 0}, 0.6);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  for (int line = 0; line < 2; ++line) {
+    const double ly = y + (line ? 5.5 : -5.0) * s;
+    FitFont(cr, SansBold, 10 * s, look.lines[line], 2 * r - 8 * s);
+    if (state != StateDisabled) {
+      SetColourAlpha(cr, {0, 0, 0}, 0.35);
+      ShowTextCentred(cr, look.lines[line], x + 0.6 * s, ly + 0.8 * s);
+    }
+    SetColour(cr, text);
+    ShowTextCentred(cr, look.lines[line], x, ly);
+  }
+}
+
+static bool WriteButtons(const TableGeometry& g, cairo_surface_t* background) {
+  bool ok = true;
+  for (int b = 0; b < ButtonCount; ++b) {
+    const int w = g.buttonWidth[b], h = g.buttonHeight[b];
+    for (int state = 0; state < 3; ++state) {
+      cairo_surface_t* face = CropCanvas(background, g.buttonX[b], g.buttonY, w, h);
+      cairo_t* cr = cairo_create(face);
+      DrawButtonFace(cr, kButtons[b], state, w / 2.0, h / 2.0, std::min(w, h) / 2.0 - 1.5, g.scale);
+      cairo_destroy(cr);
+      ok = WriteCanvas(129 + 3 * b + state + g.idOffset, face) && ok;
+      cairo_surface_destroy(face);
+    }
+  }
+  return WriteMask(143 + g.idOffset, FullMask(g.buttonMaskWidth, g.buttonMaskHeight)) && ok;
+}
+
+// A masked sprite: drawn over the background at (x, y), then whitened
+// outside the shape that `shape` fills.
+static bool WriteSprite(int id, int maskId, cairo_surface_t* background, int x, int y, int w, int h,
+                        void (*shape)(cairo_t*, void*), void (*draw)(cairo_t*, void*),
+                        void* context) {
+  cairo_surface_t* canvas = CropCanvas(background, x, y, w, h);
+  cairo_t* cr = cairo_create(canvas);
+  draw(cr, context);
+  cairo_destroy(cr);
+  const ShapeMask mask = CoverageOf(w, h, shape, context);
+  WhitenOutside(canvas, mask);
+  const bool ok = WriteCanvas(id, canvas) && WriteMask(maskId, mask);
+  cairo_surface_destroy(canvas);
+  return ok;
+}
+
+static void OvalShape(cairo_t* cr, void* context) {
+  const TableGeometry& g = *static_cast<const TableGeometry*>(context);
+  cairo_save(cr);
+  cairo_translate(cr, g.holdWidth / 2.0, g.holdHeight / 2.0);
+  cairo_scale(cr, g.holdWidth / 2.0 - 0.5, g.holdHeight / 2.0 - 0.5);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+}
+
+static void DrawHoldMarker(cairo_t* cr, void* context) {
+  const TableGeometry& g = *static_cast<const TableGeometry*>(context);
+  const double s = g.scale;
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, g.holdHeight);
+  cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.93, 0.55);
+  cairo_pattern_add_color_stop_rgb(p, 0.5, 0.98, 0.76, 0.16);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.78, 0.5, 0.05);
+  OvalShape(cr, context);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  SetColour(cr, {96, 52, 0});
+  cairo_set_line_width(cr, 1.6 * s);
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, g.holdWidth / 2.0, g.holdHeight / 2.0);
+  cairo_scale(cr, g.holdWidth / 2.0 - 4 * s, g.holdHeight / 2.0 - 3.5 * s);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  SetColourAlpha(cr, {255, 255, 230}, 0.6);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  SetFont(cr, SansBold, 16 * s);
+  SetColourAlpha(cr, {255, 255, 220}, 0.6);
+  ShowTextCentred(cr, "HELD", g.holdWidth / 2.0 + 0.7, g.holdHeight / 2.0 + 0.7);
+  SetColour(cr, {150, 20, 10});
+  ShowTextCentred(cr, "HELD", g.holdWidth / 2.0, g.holdHeight / 2.0);
+}
+
+static void StarShape(cairo_t* cr, void* context) {
+  const TableGeometry& g = *static_cast<const TableGeometry*>(context);
+  const double cx = g.lampWidth / 2.0, cy = g.lampHeight / 2.0 + 0.6 * g.scale;
+  const double outer = g.lampHeight / 2.0 + 0.3, inner = outer * 0.42;
+  for (int i = 0; i < 10; ++i) {
+    const double a = -M_PI / 2 + i * M_PI / 5;
+    const double r = i % 2 ? inner : outer;
+    cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+  }
+  cairo_close_path(cr);
+}
+
+static void DrawStar(cairo_t* cr, void* context) {
+  const TableGeometry& g = *static_cast<const TableGeometry*>(context);
+  cairo_pattern_t* p = cairo_pattern_create_radial(g.lampWidth * 0.4, g.lampHeight * 0.35, 0.5,
+                                                   g.lampWidth / 2.0, g.lampHeight / 2.0,
+                                                   g.lampHeight * 0.6);
+  cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 1.0, 0.8);
+  cairo_pattern_add_color_stop_rgb(p, 0.4, 1.0, 0.84, 0.2);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.8, 0.5, 0.02);
+  StarShape(cr, context);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  SetColour(cr, {110, 60, 0});
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+}
+
+static void DiscsShape(cairo_t* cr, void* context) {
+  const TableGeometry& g = *static_cast<const TableGeometry*>(context);
+  for (int column = 0; column < 5; ++column) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, CoinColumnCentre(g, column) - g.panelX, g.panelHeight / 2.0,
+              g.panelHeight / 2.0 - 0.25, 0, 2 * M_PI);
+  }
+}
+
+static bool WriteBetPanels(const TableGeometry& g) {
+  const ShapeMask mask =
+      CoverageOf(g.panelWidth, g.panelHeight, DiscsShape, const_cast<TableGeometry*>(&g));
+  bool ok = WriteMask(152 + g.idOffset, mask);
+  for (int bet = 0; bet <= 5; ++bet) {
+    cairo_surface_t* strip = NewCanvas(g.panelWidth, g.panelHeight, {255, 255, 255});
+    cairo_t* cr = cairo_create(strip);
+    cairo_translate(cr, -g.panelX, -g.panelY);
+    DrawPosterGround(cr, g);
+    DrawCoinHeader(cr, g, bet);
+    cairo_destroy(cr);
+    WhitenOutside(strip, mask);
+    ok = WriteCanvas(146 + bet + g.idOffset, strip) && ok;
+    cairo_surface_destroy(strip);
+  }
+  return ok;
+}
+
+bool WriteTableSprites(const TableGeometry& g, cairo_surface_t* background) {
+  void* geometry = const_cast<TableGeometry*>(&g);
+  bool ok = WriteButtons(g, background);
+  ok = WriteSprite(140 + g.idOffset, 141 + g.idOffset, background, g.holdX[2], g.holdY,
+                   g.holdWidth, g.holdHeight, OvalShape, DrawHoldMarker, geometry) && ok;
+  ok = WriteSprite(144 + g.idOffset, 145 + g.idOffset, background, g.lampX, g.lampY[9],
+                   g.lampWidth, g.lampHeight, StarShape, DrawStar, geometry) && ok;
+  return WriteBetPanels(g) && ok;
+}

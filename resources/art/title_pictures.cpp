@@ -1,0 +1,157 @@
+#include "resources/art/title_pictures.h"
+
+#include <cmath>
+
+#include "resources/art/art_canvas.h"
+#include "resources/art/art_output.h"
+#include "resources/art/card_faces.h"
+#include "resources/art/suit_shapes.h"
+
+static const Colour kGold = {236, 192, 84};
+
+// Horizontal planks, each its own cut of the grain, with dark joints and
+// nail heads.
+static void DrawBoards(cairo_surface_t* canvas, int w, int h, int planks) {
+  const int plank = (h + planks - 1) / planks;
+  for (int i = 0; i < planks; ++i) {
+    const int y = i * plank;
+    FillWood(canvas, 0, y, w, std::min(plank, h - y), 137.0 * i, 53.0 * i + 400, 1.0,
+             0.8 + 0.12 * (i % 3));
+  }
+  cairo_t* cr = cairo_create(canvas);
+  for (int i = 1; i < planks; ++i) {
+    cairo_rectangle(cr, 0, i * plank - 1, w, 2);
+    SetColourAlpha(cr, {10, 4, 0}, 0.85);
+    cairo_fill(cr);
+  }
+  for (int i = 0; i < planks; ++i) {
+    for (double x : {14.0, w - 14.0}) {
+      cairo_arc(cr, x, i * plank + plank / 2.0, 2.5, 0, 2 * M_PI);
+      SetColour(cr, {60, 56, 52});
+      cairo_fill(cr);
+      cairo_arc(cr, x - 0.7, i * plank + plank / 2.0 - 0.7, 1, 0, 2 * M_PI);
+      SetColour(cr, {150, 146, 140});
+      cairo_fill(cr);
+    }
+  }
+  cairo_destroy(cr);
+}
+
+// Gold lettering with a dark outline and a drop shadow.
+static void DrawTitle(cairo_t* cr, const char* text, double cx, double cy, double size, double w) {
+  FitFont(cr, ScriptFace, size, text, w);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, text, &e);
+  const double x = cx - e.x_bearing - e.width / 2, y = cy - e.y_bearing - e.height / 2;
+  cairo_move_to(cr, x + 3, y + 4);
+  cairo_text_path(cr, text);
+  SetColourAlpha(cr, {0, 0, 0}, 0.55);
+  cairo_fill(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - e.height / 2, 0, cy + e.height / 2);
+  cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.95, 0.7);
+  cairo_pattern_add_color_stop_rgb(p, 0.5, 0.95, 0.74, 0.24);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.7, 0.44, 0.08);
+  cairo_move_to(cr, x, y);
+  cairo_text_path(cr, text);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  SetColour(cr, {60, 24, 0});
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+}
+
+static void DrawFannedHand(cairo_t* cr, double pivotX, double pivotY, double scale) {
+  static const int kHand[5] = {35, 36, 37, 38, 26};  // ten to ace of spades
+  for (int i = 0; i < 5; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, pivotX, pivotY);
+    cairo_rotate(cr, (i - 2) * 0.2);
+    cairo_translate(cr, -CardUnitsWide * scale / 2, -190);
+    cairo_scale(cr, scale, scale);
+    RoundedRectPath(cr, 2, 3, CardUnitsWide, CardUnitsHigh, 4);
+    SetColourAlpha(cr, {0, 0, 0}, 0.4);
+    cairo_fill(cr);
+    DrawCard(cr, kHand[i]);
+    cairo_restore(cr);
+  }
+}
+
+static bool WriteSplash() {
+  const int w = 624, h = 354;
+  cairo_surface_t* canvas = NewCanvas(w, h, {0, 0, 0});
+  DrawBoards(canvas, w, h, 6);
+  cairo_t* cr = cairo_create(canvas);
+  cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2.0, h * 0.45, 20, w / 2.0, h * 0.45, w * 0.6);
+  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.85, 0.5, 0.18);
+  cairo_pattern_add_color_stop_rgba(glow, 1, 0, 0, 0, 0.45);
+  cairo_set_source(cr, glow);
+  cairo_paint(cr);
+  cairo_pattern_destroy(glow);
+  DrawTitle(cr, "Tallowmere Poker", w / 2.0, 62, 70, w - 60);
+  SetFont(cr, SerifBold, 22);
+  SetColourAlpha(cr, {0, 0, 0}, 0.6);
+  ShowTextCentred(cr, "J A C K S   O R   B E T T E R", w / 2.0 + 2, 124);
+  SetColour(cr, {250, 238, 210});
+  ShowTextCentred(cr, "J A C K S   O R   B E T T E R", w / 2.0, 122);
+  DrawFannedHand(cr, w / 2.0, 470, 1.2);
+  SetFont(cr, SansBold, 15);
+  SetColourAlpha(cr, {0, 0, 0}, 0.6);
+  ShowTextAt(cr, "Version 1.0", w - 27, h - 17, 2);
+  SetColour(cr, kGold);
+  ShowTextAt(cr, "Version 1.0", w - 28, h - 18, 2);
+  cairo_rectangle(cr, 1.5, 1.5, w - 3, h - 3);
+  SetColour(cr, {30, 14, 4});
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  cairo_destroy(cr);
+  const bool ok = WriteCanvas(2001, canvas);
+  cairo_surface_destroy(canvas);
+  return ok;
+}
+
+static bool WriteAbout() {
+  const int w = 421, h = 244;
+  static const char* const kNotes[] = {
+      "Jacks or Better video poker for one player.",
+      "Bet one to five coins, deal, hold the cards you like",
+      "and draw once. A pair of jacks or better pays.",
+      "Right-click or press F1 for the menu.",
+  };
+  cairo_surface_t* canvas = NewCanvas(w, h, {0, 0, 0});
+  FillWood(canvas, 0, 0, w, h, 900, 300, 1.0, 0.9);
+  cairo_t* cr = cairo_create(canvas);
+  cairo_pattern_t* felt = cairo_pattern_create_radial(w / 2.0, h / 2.0, 10, w / 2.0, h / 2.0, w * 0.6);
+  cairo_pattern_add_color_stop_rgb(felt, 0, 0.09, 0.42, 0.24);
+  cairo_pattern_add_color_stop_rgb(felt, 1, 0.03, 0.22, 0.13);
+  RoundedRectPath(cr, 10, 10, w - 20, h - 20, 10);
+  cairo_set_source(cr, felt);
+  cairo_fill(cr);
+  cairo_pattern_destroy(felt);
+  RoundedRectPath(cr, 16.5, 16.5, w - 33, h - 33, 6);
+  SetColourAlpha(cr, kGold, 0.6);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  DrawTitle(cr, "Tallowmere Poker", w / 2.0, 48, 44, w - 80);
+  SetFont(cr, SansBold, 13);
+  SetColour(cr, {250, 238, 210});
+  ShowTextCentred(cr, "Version 1.0", w / 2.0, 86);
+  for (int i = 0; i < 4; ++i) {
+    SetColour(cr, i % 2 ? Colour{250, 250, 250} : Colour{230, 50, 50});
+    const int suit = i == 0 ? Hearts : i == 1 ? Spades : i == 2 ? Diamonds : Clubs;
+    SuitPath(cr, suit, w / 2.0 + (i - 1.5) * 22, 108, 13);
+    cairo_fill(cr);
+  }
+  SetFont(cr, SansRegular, 12);
+  SetColour(cr, {232, 240, 226});
+  for (int i = 0; i < 4; ++i) ShowTextCentred(cr, kNotes[i], w / 2.0, 136 + i * 18.0);
+  SetFont(cr, SansItalic, 11);
+  SetColour(cr, kGold);
+  ShowTextCentred(cr, "Good luck at the table!", w / 2.0, 214);
+  cairo_destroy(cr);
+  const bool ok = WriteCanvas(2003, canvas);
+  cairo_surface_destroy(canvas);
+  return ok;
+}
+
+bool WriteTitlePictures() { return WriteSplash() && WriteAbout(); }

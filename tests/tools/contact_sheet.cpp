@@ -1,0 +1,306 @@
+// Writes the game's pictures as PNG contact sheets, so that a person can
+// look at the art:
+//
+//   contact_sheet [OUT_DIR]
+//
+// sheet_640.png and sheet_800.png hold every picture of a table set, each
+// labelled with its id; sheet_dialogs.png the dialog pictures, the palette
+// picture and the icon's images; table_640.png and table_800.png a table
+// composed from the set's pictures (cards, hold markers, the three button
+// states, a lamp, the bet panel and the meters), pasted the way the painter
+// pastes them, so that the geometry can be checked by eye.
+#include <png.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "resources/resource_table.h"
+
+namespace {
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgb;  // top row first
+
+  uint8_t* At(int x, int y) { return &rgb[(static_cast<size_t>(y) * width + x) * 3]; }
+};
+
+uint32_t U32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t{p[3]} << 24; }
+
+// Decodes a stored picture (8 or 24 bits, rows bottom-up) into RGB.
+bool DecodePicture(const unsigned char* p, uint32_t size, Image* out) {
+  if (size < 40) return false;
+  const int w = static_cast<int>(U32(p + 4)), h = static_cast<int>(U32(p + 8));
+  const int bits = p[14] | p[15] << 8;
+  if (w <= 0 || h <= 0 || (bits != 8 && bits != 24)) return false;
+  const int stride = (w * bits / 8 + 3) / 4 * 4;
+  const uint32_t offset = bits == 8 ? 40 + 1024 : 40;
+  if (size < offset + static_cast<uint64_t>(stride) * h) return false;
+  out->width = w;
+  out->height = h;
+  out->rgb.assign(static_cast<size_t>(w) * h * 3, 0);
+  for (int y = 0; y < h; ++y) {
+    const unsigned char* row = p + offset + static_cast<size_t>(stride) * (h - 1 - y);
+    for (int x = 0; x < w; ++x) {
+      const unsigned char* c = bits == 24 ? row + 3 * x : p + 40 + 4 * row[x];
+      uint8_t* d = out->At(x, y);
+      d[0] = c[2];
+      d[1] = c[1];
+      d[2] = c[0];
+    }
+  }
+  return true;
+}
+
+bool LoadPicture(int id, Image* out) {
+  const ResourceData r = FindResourceData(ResourcePicture, id);
+  if (!r.bytes || !DecodePicture(r.bytes, r.size, out)) {
+    std::fprintf(stderr, "contact_sheet: picture %d is missing or unreadable\n", id);
+    return false;
+  }
+  return true;
+}
+
+// The images of the icon file, each decoded with its 16-colour table.
+std::vector<Image> LoadIconImages() {
+  std::vector<Image> images;
+  const ResourceData r = FindResourceData(ResourceIcon, 176);
+  if (!r.bytes || r.size < 6) return images;
+  const int count = r.bytes[4] | r.bytes[5] << 8;
+  for (int i = 0; i < count && 6 + 16 * (i + 1) <= static_cast<int>(r.size); ++i) {
+    const unsigned char* e = r.bytes + 6 + 16 * i;
+    const uint32_t offset = U32(e + 12);
+    if (offset + 40 + 64 > r.size) continue;
+    const unsigned char* p = r.bytes + offset;
+    Image img;
+    img.width = static_cast<int>(U32(p + 4));
+    img.height = static_cast<int>(U32(p + 8)) / 2;
+    img.rgb.assign(static_cast<size_t>(img.width) * img.height * 3, 0);
+    const int stride = (img.width * 4 + 31) / 32 * 4;
+    if (offset + 40 + 64 + static_cast<uint64_t>(stride) * img.height > r.size) continue;
+    for (int y = 0; y < img.height; ++y) {
+      const unsigned char* row = p + 40 + 64 + stride * (img.height - 1 - y);
+      for (int x = 0; x < img.width; ++x) {
+        const int index = x % 2 ? row[x / 2] & 15 : row[x / 2] >> 4;
+        const unsigned char* c = p + 40 + 4 * index;
+        uint8_t* d = img.At(x, y);
+        d[0] = c[2];
+        d[1] = c[1];
+        d[2] = c[0];
+      }
+    }
+    images.push_back(img);
+  }
+  return images;
+}
+
+Image Blank(int w, int h, uint8_t grey) {
+  Image img;
+  img.width = w;
+  img.height = h;
+  img.rgb.assign(static_cast<size_t>(w) * h * 3, grey);
+  return img;
+}
+
+void Paste(const Image& src, Image* dst, int x, int y) {
+  for (int row = 0; row < src.height; ++row) {
+    if (y + row < 0 || y + row >= dst->height) continue;
+    for (int col = 0; col < src.width; ++col) {
+      if (x + col < 0 || x + col >= dst->width) continue;
+      std::memcpy(dst->At(x + col, y + row), &src.rgb[(static_cast<size_t>(row) * src.width + col) * 3], 3);
+    }
+  }
+}
+
+// A 3 x 5 pixel font for the digits of the labels, drawn at 2x.
+void DrawNumber(Image* img, int x, int y, int value) {
+  static const char* const kGlyphs[10] = {"111101101101111", "010110010010111", "111001111100111",
+                                          "111001111001111", "101101111001001", "111100111001111",
+                                          "111100111101111", "111001001001001", "111101111101111",
+                                          "111101111001111"};
+  const std::string text = std::to_string(value);
+  for (char ch : text) {
+    const char* g = kGlyphs[ch - '0'];
+    for (int i = 0; i < 15; ++i) {
+      if (g[i] != '1') continue;
+      for (int dy = 0; dy < 2; ++dy) {
+        for (int dx = 0; dx < 2; ++dx) {
+          const int px = x + (i % 3) * 2 + dx, py = y + (i / 3) * 2 + dy;
+          if (px < img->width && py < img->height) std::memset(img->At(px, py), 255, 3);
+        }
+      }
+    }
+    x += 8;
+  }
+}
+
+// Lays the pictures out in rows, each with its id above it.
+Image Sheet(const std::vector<std::pair<int, Image>>& pictures, int maxWidth) {
+  struct Place {
+    int x, y;
+  };
+  std::vector<Place> places;
+  int x = 8, y = 8, rowHeight = 0, width = 0;
+  for (const auto& [id, img] : pictures) {
+    if (x > 8 && x + img.width + 8 > maxWidth) {
+      x = 8;
+      y += rowHeight + 22;
+      rowHeight = 0;
+    }
+    places.push_back({x, y + 14});
+    x += img.width + 12;
+    width = std::max(width, x);
+    rowHeight = std::max(rowHeight, img.height);
+  }
+  Image sheet = Blank(width + 8, y + rowHeight + 30, 80);
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    DrawNumber(&sheet, places[i].x, places[i].y - 12, pictures[i].first);
+    Paste(pictures[i].second, &sheet, places[i].x, places[i].y);
+  }
+  return sheet;
+}
+
+bool WritePng(const std::string& path, const Image& img) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_IHDR(png, info, img.width, img.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < img.height; ++y) {
+    png_write_row(png, img.rgb.data() + static_cast<size_t>(y) * img.width * 3);
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(f);
+  std::printf("wrote %s (%dx%d)\n", path.c_str(), img.width, img.height);
+  return true;
+}
+
+// The painter's masked paste: OR the mask, then AND the picture, the picture
+// scaled (nearest neighbour) into the mask's rectangle.
+void PasteMasked(const Image& picture, const Image& mask, Image* dst, int x, int y) {
+  for (int row = 0; row < mask.height; ++row) {
+    for (int col = 0; col < mask.width; ++col) {
+      if (x + col >= dst->width || y + row >= dst->height) continue;
+      const int sx = col * picture.width / mask.width, sy = row * picture.height / mask.height;
+      const uint8_t* m = &mask.rgb[(static_cast<size_t>(row) * mask.width + col) * 3];
+      const uint8_t* p = &picture.rgb[(static_cast<size_t>(sy) * picture.width + sx) * 3];
+      uint8_t* d = dst->At(x + col, y + row);
+      for (int k = 0; k < 3; ++k) d[k] = static_cast<uint8_t>((d[k] | m[k]) & p[k]);
+    }
+  }
+}
+
+bool PasteSprite(int picture, int mask, Image* table, int x, int y) {
+  Image p, m;
+  if (!LoadPicture(picture, &p) || !LoadPicture(mask, &m)) return false;
+  PasteMasked(p, m, table, x, y);
+  return true;
+}
+
+// Positions the painter uses, per set: card offsets, hold markers, buttons,
+// lamp, bet panel, meters.
+struct SetPlaces {
+  int offset;
+  int cardX[5], cardY, cardW, cardH, cellW, cellH;
+  int holdX[5], holdY;
+  int buttonX[3], buttonY;
+  int lampX, lampY;
+  int panelX, panelY;
+  int digitX[3], digitY;
+  int digitRects[10][2];  // left, right
+};
+const SetPlaces kSets[2] = {
+    {0, {42, 161, 280, 398, 516}, 272, 81, 98, 83, 100, {43, 162, 281, 400, 519}, 382,
+     {451, 515, 579}, 419, 220, 73, 354, 49, {99, 252, 401}, 442,
+     {{0, 9}, {11, 18}, {20, 29}, {31, 40}, {42, 52}, {54, 63}, {65, 74}, {76, 84}, {86, 96}, {98, 107}}},
+    {400, {54, 203, 352, 500, 648}, 340, 100, 122, 102, 124, {51, 202, 350, 497, 646}, 477,
+     {565, 645, 725}, 524, 273, 90, 443, 61, {132, 317, 493}, 552,
+     {{0, 12}, {14, 22}, {24, 35}, {37, 48}, {50, 63}, {65, 75}, {77, 88}, {90, 101}, {103, 115}, {117, 128}}},
+};
+
+void PaintNumber(const Image& digits, Image* table, int x, int y, const char* text, int height) {
+  const SetPlaces& s = digits.width == 108 ? kSets[0] : kSets[1];
+  for (const char* c = text; *c; ++c) {
+    const int d = *c - '0';
+    const int left = s.digitRects[d][0], w = s.digitRects[d][1] - left;
+    for (int row = 0; row < height; ++row) {
+      for (int col = 0; col < w; ++col) {
+        std::memcpy(table->At(x + col, y + row),
+                    &digits.rgb[(static_cast<size_t>(row) * digits.width + left + col) * 3], 3);
+      }
+    }
+    x += w;
+  }
+}
+
+bool ComposeTable(const SetPlaces& s, Image* table) {
+  Image sheet, back, digits;
+  if (!LoadPicture(128 + s.offset, table) || !LoadPicture(138 + s.offset, &sheet) ||
+      !LoadPicture(139 + s.offset, &back) || !LoadPicture(142 + s.offset, &digits)) {
+    return false;
+  }
+  PasteSprite(146 + 3 + s.offset, 152 + s.offset, table, s.panelX, s.panelY);
+  const int codes[5] = {35, 36, 52, 38, 26};  // ten, jack, a back, king, ace of spades
+  for (int place = 0; place < 5; ++place) {
+    const int x = s.cardX[place] + 1, y = s.cardY + 1;
+    if (codes[place] == 52) {
+      Paste(back, table, x, y);
+      continue;
+    }
+    const int left = 1 + s.cellW * (codes[place] % 13), top = 1 + s.cellH * (codes[place] / 13);
+    for (int row = 0; row < s.cardH; ++row) {
+      std::memcpy(table->At(x, y + row), sheet.At(left, top + row), 3 * s.cardW);
+    }
+  }
+  PasteSprite(140 + s.offset, 141 + s.offset, table, s.holdX[0], s.holdY);
+  PasteSprite(140 + s.offset, 141 + s.offset, table, s.holdX[4], s.holdY);
+  for (int b = 0; b < 3; ++b) {  // Bet One up, Bet Max pressed, Deal/Draw disabled
+    PasteSprite(129 + 3 * b + b + s.offset, 143 + s.offset, table, s.buttonX[b], s.buttonY);
+  }
+  PasteSprite(144 + s.offset, 145 + s.offset, table, s.lampX, s.lampY);
+  const int digitHeight = s.offset ? 20 : 15;
+  const char* values[3] = {"999999999", "4000", "3"};
+  for (int m = 0; m < 3; ++m) PaintNumber(digits, table, s.digitX[m], s.digitY, values[m], digitHeight);
+  return true;
+}
+
+std::vector<std::pair<int, Image>> Pictures(const std::vector<int>& ids) {
+  std::vector<std::pair<int, Image>> out;
+  for (int id : ids) {
+    Image img;
+    if (LoadPicture(id, &img)) out.emplace_back(id, img);
+  }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string dir = argc > 1 ? argv[1] : ".";
+  bool ok = true;
+  for (const SetPlaces& s : kSets) {
+    std::vector<int> ids;
+    for (int id = 128; id <= 152; ++id) ids.push_back(id + s.offset);
+    const std::string set = s.offset ? "800" : "640";
+    ok = WritePng(dir + "/sheet_" + set + ".png", Sheet(Pictures(ids), 1400)) && ok;
+    Image table;
+    ok = ComposeTable(s, &table) && WritePng(dir + "/table_" + set + ".png", table) && ok;
+  }
+  std::vector<std::pair<int, Image>> dialogs = Pictures({2001, 2003, 153, 155, 174});
+  for (const Image& icon : LoadIconImages()) dialogs.emplace_back(176, icon);
+  ok = WritePng(dir + "/sheet_dialogs.png", Sheet(dialogs, 1400)) && ok;
+  return ok ? 0 : 1;
+}
