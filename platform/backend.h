@@ -18,8 +18,10 @@
 void BackendPresent(const Surface& screen, const Rect& rect);
 
 // Delivers (through DeliverInput and ScreenSetMode) every input event that
-// has arrived by now, without waiting.
-void BackendPumpInput();
+// has arrived by now, without waiting. idle is 1 when the program has nothing
+// else to do (no message queued, no paint or timer due): then the headless
+// backend also delivers one of its events scripted for the next request.
+void BackendPumpInput(int idle);
 
 // Waits until at least one input event has been delivered or, when
 // hasDeadline, until ClockNowMs reaches deadline. Returns 1 when input was

@@ -66,9 +66,10 @@ static int TakeGenerated(Message* out) {
 
 int PeekMessageNow(Message* out) {
   if (TakeQueued(out)) return 1;
-  BackendPumpInput();
-  if (TakeQueued(out)) return 1;
-  return TakeGenerated(out);
+  BackendPumpInput(0);
+  if (TakeQueued(out) || TakeGenerated(out)) return 1;
+  BackendPumpInput(1);
+  return TakeQueued(out);
 }
 
 int GetMessageWait(Message* out) {

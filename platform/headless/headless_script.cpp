@@ -145,11 +145,12 @@ void HeadlessScriptReset() {
 }
 
 // Timed events that are due all arrive; events marked next arrive one per
-// call, so that each is routed after the program has handled the one before.
-void BackendPumpInput() {
+// idle moment, so that each is routed after the program has handled the one
+// before.
+void BackendPumpInput(int idle) {
   while (scriptCount != 0 && script[scriptHead].time != HeadlessNext && DeliverOne()) {
   }
-  if (scriptCount != 0 && script[scriptHead].time == HeadlessNext) DeliverOne();
+  if (idle && scriptCount != 0 && script[scriptHead].time == HeadlessNext) DeliverOne();
 }
 
 int BackendWaitInput(int hasDeadline, uint32_t deadline) {

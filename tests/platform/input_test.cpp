@@ -1,0 +1,103 @@
+#include "platform/input.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/headless/headless.h"
+#include "tests/platform/message_log.h"
+
+namespace {
+
+class InputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(HeadlessStart(400, 300, 24));
+    back = OpenLoggedWindow(Rect{0, 0, 400, 300}, WindowPlain, "back");
+    front = OpenLoggedWindow(Rect{100, 50, 300, 250}, WindowFramed, "front");
+    DispatchPending();
+    MessageLog().clear();
+  }
+  void TearDown() override { HeadlessStop(); }
+
+  // The button messages that reached w, as (id, client x, client y).
+  std::vector<std::array<int, 3>> Presses(PlatformWindow w) {
+    std::vector<std::array<int, 3>> out;
+    for (const LoggedMessage& m : MessageLog()) {
+      if (m.window == w && (m.id == MsgLeftButtonDown || m.id == MsgRightButtonDown)) {
+        out.push_back({m.id, MessagePointX(m.lParam), MessagePointY(m.lParam)});
+      }
+    }
+    return out;
+  }
+  PlatformWindow back = 0;
+  PlatformWindow front = 0;
+};
+
+TEST_F(InputTest, PressGoesToTheTopmostWindowInItsClientCoordinates) {
+  HeadlessQueueClick(HeadlessNext, 150, 60);
+  HeadlessQueueClick(HeadlessNext, 101, 51);  // on the frame: not the client's
+  HeadlessQueue(HeadlessEvent{HeadlessRightClick, HeadlessNext, 10, 20, 0});
+  while (HeadlessScriptPending() > 0) DispatchPending();
+  using P = std::array<int, 3>;
+  EXPECT_EQ(Presses(front),
+            (std::vector<P>{P{MsgLeftButtonDown, 150 - 100 - FrameWidth, 60 - 50 - FrameWidth}}));
+  EXPECT_EQ(Presses(back), (std::vector<P>{P{MsgRightButtonDown, 10, 20}}));
+  EXPECT_EQ(WindowFocus(), back);
+  EXPECT_EQ(WindowAtPoint(Point{150, 60}), back) << "the pressed window came to the front";
+}
+
+TEST_F(InputTest, SwappedButtonsMakeThePhysicalRightButtonPrimary) {
+  HeadlessSetSwappedButtons(1);
+  HeadlessQueue(HeadlessEvent{HeadlessRightPress, HeadlessNext, 150, 100, 0});
+  DispatchPending();
+  EXPECT_EQ(PrimaryButtonDown(), 1);
+  HeadlessQueue(HeadlessEvent{HeadlessRightRelease, HeadlessNext, 150, 100, 0});
+  HeadlessQueue(HeadlessEvent{HeadlessPress, HeadlessNext, 150, 100, 0});
+  EXPECT_EQ(PrimaryButtonDown(), 0);  // this poll takes the release
+  EXPECT_EQ(PrimaryButtonDown(), 0) << "the left button is not the primary one";
+  DispatchPending();
+  ASSERT_EQ(Presses(front).size(), 2u);
+  EXPECT_EQ(Presses(front)[0][0], MsgLeftButtonDown);
+  EXPECT_EQ(Presses(front)[1][0], MsgRightButtonDown);
+}
+
+TEST_F(InputTest, KeysGoToTheFocusWindowAndNotWhileAnotherProgramHasTheFocus) {
+  HeadlessQueueKey(HeadlessNext, 'A');
+  HeadlessQueue(HeadlessEvent{HeadlessFocusOut, HeadlessNext, 0, 0, 0});
+  HeadlessQueueKey(HeadlessNext, 'B');
+  HeadlessQueue(HeadlessEvent{HeadlessFocusIn, HeadlessNext, 0, 0, 0});
+  HeadlessQueueKey(HeadlessNext, 'C');
+  while (HeadlessScriptPending() > 0) DispatchPending();
+  std::vector<int> keys;
+  std::vector<int> focus;
+  for (const LoggedMessage& m : MessageLog()) {
+    if (m.id == MsgKeyDown) keys.push_back(static_cast<int>(m.wParam));
+    if (m.id == MsgKillFocus || m.id == MsgSetFocus) focus.push_back(m.id);
+    EXPECT_NE(m.window, back);
+  }
+  EXPECT_EQ(keys, (std::vector<int>{'A', 'C'}));
+  EXPECT_EQ(focus, (std::vector<int>{MsgKillFocus, MsgSetFocus}));
+}
+
+TEST_F(InputTest, PressWhileAnotherProgramHasTheFocusMovesNoFocus) {
+  HeadlessQueue(HeadlessEvent{HeadlessFocusOut, HeadlessNext, 0, 0, 0});
+  HeadlessQueueClick(HeadlessNext, 10, 10);
+  while (HeadlessScriptPending() > 0) DispatchPending();
+  EXPECT_EQ(Presses(back).size(), 1u);
+  EXPECT_EQ(CountLogged(back, MsgSetFocus), 0);
+  EXPECT_FALSE(DesktopHasFocus());
+}
+
+TEST_F(InputTest, PressOnAnotherEnabledWindowGivesItTheFocusFirst) {
+  HeadlessQueueClick(HeadlessNext, 10, 10);
+  DispatchPending();
+  ASSERT_GE(MessageLog().size(), 3u);
+  EXPECT_EQ(MessageLog()[0].window, front);
+  EXPECT_EQ(MessageLog()[0].id, MsgKillFocus);
+  EXPECT_EQ(MessageLog()[1].window, back);
+  EXPECT_EQ(MessageLog()[1].id, MsgSetFocus);
+  EXPECT_EQ(MessageLog()[2].id, MsgLeftButtonDown);
+}
+
+}  // namespace

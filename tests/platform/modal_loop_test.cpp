@@ -1,0 +1,91 @@
+#include "platform/modal_loop.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless/headless.h"
+#include "platform/input.h"
+#include "tests/platform/message_log.h"
+
+namespace {
+
+// A modal window that logs, ends its loop with 42 on Enter and, on its first
+// key, marks the window beneath for painting.
+PlatformWindow beneath = 0;
+
+intptr_t ModalProc(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam) {
+  MessageLog().push_back(LoggedMessage{window, id, wParam, lParam});
+  if (id == MsgKeyDown && wParam == KeyEnter) EndModalLoop(window, 42);
+  if (id == MsgKeyDown && wParam == 'P') WindowInvalidate(beneath);
+  if (id == MsgClose) {
+    EndModalLoop(window, 9);
+    return 0;
+  }
+  return DefaultWindowProc(window, id, wParam, lParam);
+}
+
+class ModalLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(HeadlessStart(400, 300, 24));
+    beneath = OpenLoggedWindow(Rect{0, 0, 400, 300});
+    DispatchPending();
+    MessageLog().clear();
+    modal = WindowCreate(WindowSpec{"modal", "Modal", Rect{100, 100, 200, 200}, ModalProc,
+                                    WindowFramed, beneath, 0});
+  }
+  void TearDown() override { HeadlessStop(); }
+  PlatformWindow modal = 0;
+};
+
+TEST_F(ModalLoopTest, OwnerIsDisabledRefusesClicksAndStillGetsPaints) {
+  HeadlessQueueClick(HeadlessNext, 20, 20);  // on the owner
+  HeadlessQueueKey(HeadlessNext, 'P');
+  HeadlessQueueKey(HeadlessNext, KeyEnter);
+  EXPECT_EQ(RunModalLoop(modal, beneath, ModalOwner), 42);
+  EXPECT_EQ(CountLogged(beneath, MsgLeftButtonDown), 0);
+  EXPECT_EQ(CountLogged(beneath, MsgPaint), 1);
+  EXPECT_EQ(CountLogged(beneath, MsgKillFocus), 1);
+  EXPECT_EQ(CountLogged(beneath, MsgSetFocus), 1) << "the focus comes back to the owner";
+  EXPECT_TRUE(WindowIsEnabled(beneath));
+  EXPECT_EQ(WindowFocus(), beneath);
+  EXPECT_FALSE(WindowExists(modal));
+}
+
+TEST_F(ModalLoopTest, ModalWindowGetsTheClicksOnIt) {
+  HeadlessQueueClick(HeadlessNext, 150, 150);
+  HeadlessQueueKey(HeadlessNext, KeyEnter);
+  RunModalLoop(modal, beneath, ModalOwner);
+  ASSERT_EQ(CountLogged(modal, MsgLeftButtonDown), 1);
+  for (const LoggedMessage& m : MessageLog()) {
+    if (m.id != MsgLeftButtonDown) continue;
+    EXPECT_EQ(MessagePointX(m.lParam), 150 - 100 - FrameWidth);
+    EXPECT_EQ(MessagePointY(m.lParam), 150 - 100 - FrameWidth);
+  }
+}
+
+TEST_F(ModalLoopTest, SystemModalRefusesInputToWindowsThatAreNotOwners) {
+  const PlatformWindow other = OpenLoggedWindow(Rect{300, 0, 400, 50});
+  WindowBringToFront(modal);
+  HeadlessQueueClick(HeadlessNext, 350, 20);
+  HeadlessQueueKey(HeadlessNext, KeyEnter);
+  EXPECT_EQ(RunModalLoop(modal, 0, ModalSystem), 42);
+  EXPECT_EQ(CountLogged(other, MsgLeftButtonDown), 0);
+  EXPECT_EQ(SystemModalWindow(), 0);
+  EXPECT_FALSE(WindowInputBlocked(other));
+}
+
+TEST_F(ModalLoopTest, SpentInputClosesTheWindowAsItsCancel) {
+  EXPECT_EQ(RunModalLoop(modal, beneath, ModalOwner), 9);
+  EXPECT_EQ(CountLogged(modal, MsgClose), 1);
+  EXPECT_TRUE(WindowIsEnabled(beneath));
+}
+
+TEST_F(ModalLoopTest, QuitEndsTheLoopAndIsPostedAgainForTheOuterLoop) {
+  PostQuit(3);
+  EXPECT_EQ(RunModalLoop(modal, beneath, ModalOwner), -1);
+  Message m;
+  ASSERT_EQ(GetMessageWait(&m), 0);
+  EXPECT_EQ(m.wParam, 3);
+}
+
+}  // namespace
