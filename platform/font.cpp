@@ -43,6 +43,11 @@ constexpr char AliasConfig[] = R"(<?xml version="1.0"?>
 
 constexpr int DefaultCharHeight = 12;
 
+// Black-and-white glyphs fitted to the pixel grid by FreeType's own hinter:
+// at the program's small sizes the fonts' built-in hints thin the stems of
+// bold faces to one pixel, the auto-hinter keeps them two wide.
+constexpr FT_Int32 LoadFlags = FT_LOAD_TARGET_MONO | FT_LOAD_FORCE_AUTOHINT;
+
 // A resolved font: the file fontconfig chose and what it lacks of the
 // request, to be synthesised.
 struct ResolvedFont {
@@ -206,7 +211,7 @@ FT_ULong CodePoint(unsigned char byte) {
 bool LoadGlyph(ResolvedFont* font, unsigned char byte, bool render) {
   FT_Face face = font->face;
   const FT_UInt glyph = FT_Get_Char_Index(face, CodePoint(byte));
-  if (FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_MONO) != 0) return false;
+  if (FT_Load_Glyph(face, glyph, LoadFlags) != 0) return false;
   if (font->slant) FT_GlyphSlot_Oblique(face->glyph);
   if (font->embolden) FT_GlyphSlot_Embolden(face->glyph);
   if (render && FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) != 0) return false;

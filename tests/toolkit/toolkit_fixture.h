@@ -69,25 +69,25 @@ class ToolkitTest : public ::testing::Test {
     return Load(id, MakePicture24(width, height, [=](int, int) { return color; }), 24);
   }
 
-  // The colour of a bitmap pixel as 0xRRGGBB, an 8-bit pixel resolved
-  // through the palette selected into the bitmap's context.
-  static uint32_t BitmapPixel(BitmapId id, int x, int y) {
-    const DrawContext* dc = tb_GetBitmapDC(id);
-    const unsigned char* p = SurfacePixelAddress(*dc->surface, x, y);
-    if (dc->surface->bitCount == 8) {
-      const PaletteEntry& e = dc->palette[*p];
-      return static_cast<uint32_t>(e.red) << 16 | e.green << 8 | e.blue;
-    }
-    return static_cast<uint32_t>(p[2]) << 16 | p[1] << 8 | p[0];
-  }
-
-  // The stored value of an 8-bit bitmap pixel.
-  static int BitmapIndex(BitmapId id, int x, int y) {
-    return *SurfacePixelAddress(*tb_GetBitmapDC(id)->surface, x, y);
-  }
-
   int boxesBefore = 0;
 };
+
+// The colour of a bitmap pixel as 0xRRGGBB, an 8-bit pixel resolved
+// through the palette selected into the bitmap's context.
+inline uint32_t BitmapPixel(BitmapId id, int x, int y) {
+  const DrawContext* dc = tb_GetBitmapDC(id);
+  const unsigned char* p = SurfacePixelAddress(*dc->surface, x, y);
+  if (dc->surface->bitCount == 8) {
+    const PaletteEntry& e = dc->palette[*p];
+    return static_cast<uint32_t>(e.red) << 16 | e.green << 8 | e.blue;
+  }
+  return static_cast<uint32_t>(p[2]) << 16 | p[1] << 8 | p[0];
+}
+
+// The stored value of an 8-bit bitmap pixel.
+inline int BitmapIndex(BitmapId id, int x, int y) {
+  return *SurfacePixelAddress(*tb_GetBitmapDC(id)->surface, x, y);
+}
 
 // A colour that differs at every pixel, for checking where pixels went.
 inline uint32_t Pattern(int x, int y) {

@@ -1,0 +1,250 @@
+#include "toolkit/copy.h"
+
+#include "platform/screen.h"
+#include "platform/window.h"
+#include "tests/toolkit/toolkit_fixture.h"
+
+namespace {
+
+constexpr uint32_t White = 0xffffff;
+constexpr uint32_t Black = 0x000000;
+constexpr uint32_t Grey = 0x808080;
+
+// The source pixel under the centre of destination pixel i of n.
+int Sampled(int i, int n, int length) {
+  return static_cast<int>((2LL * i + 1) * length / (2LL * n));
+}
+
+}  // namespace
+
+using Copy = ToolkitTest;
+
+TEST_F(Copy, EqualSizesCopyPixelForPixelAndNothingElse) {
+  const BitmapId src = Load(PictureA, MakePicture24(120, 60, Pattern), 24);
+  const BitmapId dst = Solid(PictureB, 300, 200, Grey);
+  const Rect from = {10, 5, 110, 55};
+  const Rect to = {40, 30, 140, 80};
+  tb_CopyBitmap(src, dst, &from, &to, 0);
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 300; ++x) {
+      const bool inside = x >= 40 && x < 140 && y >= 30 && y < 80;
+      const uint32_t want = inside ? Pattern(x - 30, y - 25) : Grey;
+      ASSERT_EQ(BitmapPixel(dst, x, y), want) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(Copy, DoubledRectangleGivesTwoByTwoBlocks) {
+  const BitmapId src = Load(PictureA, MakePicture24(100, 50, Pattern), 24);
+  const BitmapId dst = Solid(PictureB, 200, 100, Grey);
+  const Rect from = {0, 0, 100, 50};
+  const Rect to = {0, 0, 200, 100};
+  tb_CopyBitmap(src, dst, &from, &to, 0);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 200; ++x) ASSERT_EQ(BitmapPixel(dst, x, y), Pattern(x / 2, y / 2));
+  }
+}
+
+TEST_F(Copy, ShrinkDropsRowsAndColumnsWithoutBlending) {
+  const BitmapId src = Load(PictureA, MakePicture24(90, 70, Pattern), 24);
+  const BitmapId dst = Solid(PictureB, 40, 30, Grey);
+  const Rect from = {0, 0, 90, 70};
+  const Rect to = {5, 5, 35, 25};
+  tb_CopyBitmap(src, dst, &from, &to, 0);
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 30; ++x) {
+      ASSERT_EQ(BitmapPixel(dst, 5 + x, 5 + y), Pattern(Sampled(x, 30, 90), Sampled(y, 20, 70)));
+    }
+  }
+  EXPECT_EQ(BitmapPixel(dst, 4, 5), Grey);
+  EXPECT_EQ(BitmapPixel(dst, 35, 24), Grey);
+}
+
+TEST_F(Copy, CopyBitmapBitsTakesTheSourceSizeAtTheDestinationCorner) {
+  const BitmapId src = Load(PictureA, MakePicture24(50, 40, Pattern), 24);
+  const BitmapId dst = Solid(PictureB, 80, 80, Grey);
+  const Rect from = {5, 5, 25, 15};
+  const Rect to = {30, 40, 31, 41};
+  tb_CopyBitmapBits(src, dst, &from, &to, 0);
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 80; ++x) {
+      const bool inside = x >= 30 && x < 50 && y >= 40 && y < 50;
+      ASSERT_EQ(BitmapPixel(dst, x, y), inside ? Pattern(x - 25, y - 35) : Grey);
+    }
+  }
+}
+
+TEST_F(Copy, CopyToTheWindowShowsOnTheScreen) {
+  const WindowId window = OpenMainWindow();
+  const BitmapId src = Load(PictureA, MakePicture24(30, 20, Pattern), 24);
+  const Rect from = {0, 0, 30, 20};
+  const Rect to = {100, 50, 130, 70};
+  tb_CopyBitmap(src, window, &from, &to, 0);
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 30; ++x) ASSERT_EQ(HeadlessPixel(100 + x, 50 + y), Pattern(x, y));
+  }
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(Copy, InvalidIdsAreReportedInOrderAndCopyNothing) {
+  const BitmapId src = Solid(PictureA, 10, 10, White);
+  const BitmapId dst = Solid(PictureB, 10, 10, Grey);
+  const BitmapId freed = Solid(PictureB, 10, 10, Grey);
+  tb_DisposeBitmap(freed);
+  const Rect r = {0, 0, 10, 10};
+  tb_CopyBitmap(freed, dst, &r, &r, 0);
+  tb_CopyBitmap(-1, FirstWindowId, &r, &r, 0);
+  tb_CopyBitmap(src, freed, &r, &r, 0);
+  tb_CopyBitmap(src, -3, &r, &r, 0);
+  tb_CopyBitmap(src, FirstWindowId, &r, &r, 0);
+  tb_CopyBitmap(src, FirstWindowId + 10, &r, &r, 0);
+  tb_CopyBitmapBits(FirstWindowId, dst, &r, &r, 0);
+  tb_CopyBitmapBits(-1, freed, &r, &r, 0);
+  tb_CopyBitmapBits(src, freed, &r, &r, 0);
+  tb_CopyBitmapBits(src, FirstWindowId, &r, &r, 0);
+  EXPECT_EQ(Errors(), (std::vector<std::string>{
+                          "Invalid source bitmap! (tb_CopyBitmap)",
+                          "Invalid source bitmap! (tb_CopyBitmap)",
+                          "Invalid destination bitmap! (tb_CopyBitmap)",
+                          "Invalid destination bitmap! (tb_CopyBitmap)",
+                          "Invalid destination window! (tb_CopyBitmap)",
+                          "Invalid destination window! (tb_CopyBitmap)",
+                          "Can't copy from a window! (tb_CopyBitmap)",
+                          "Invalid source bitmap! (tb_CopyBitmap)",
+                          "Invalid destination bitmap! (tb_CopyBitmap)",
+                          "Invalid destination bitmap! (tb_CopyBitmap)",
+                      }));
+  EXPECT_EQ(BitmapPixel(dst, 5, 5), Grey);
+}
+
+TEST_F(Copy, CopyToAClosedWindowReportsTheRelease) {
+  const WindowId window = OpenMainWindow();
+  const BitmapId src = Solid(PictureA, 10, 10, White);
+  WindowDestroy(tb_GetWindowHandle(window));
+  const Rect r = {0, 0, 10, 10};
+  tb_CopyBitmap(src, window, &r, &r, 0);
+  EXPECT_EQ(Errors(), std::vector<std::string>{"Could not release DC! (tb_CopyBitmap)"});
+}
+
+// An empty shape: the sprite is pure white where the mask is black.
+TEST_F(Copy, AllBlackMaskLeavesTheDestination) {
+  const BitmapId sprite = Solid(PictureA, 20, 20, White);
+  const BitmapId mask = Load(MaskPicture, MakePicture8(20, 20, GreyRamp(), [](int, int) {
+                               return 0;
+                             }), 8);
+  const BitmapId dst = Load(PictureB, MakePicture24(40, 40, Pattern), 24);
+  const Rect r = {0, 0, 20, 20};
+  const Rect to = {10, 10, 30, 30};
+  tb_CopyMaskedBitmap(sprite, mask, dst, &r, &r, &to);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) ASSERT_EQ(BitmapPixel(dst, x, y), Pattern(x, y));
+  }
+}
+
+TEST_F(Copy, AllWhiteMaskReplacesTheRectangleBySprite) {
+  const BitmapId sprite = Load(PictureA, MakePicture24(20, 20, Pattern), 24);
+  const BitmapId mask = Load(MaskPicture, MakePicture8(20, 20, GreyRamp(), [](int, int) {
+                               return 255;
+                             }), 8);
+  const BitmapId dst = Solid(PictureB, 40, 40, 0x3c5a78);
+  const Rect r = {0, 0, 20, 20};
+  const Rect to = {10, 10, 30, 30};
+  tb_CopyMaskedBitmap(sprite, mask, dst, &r, &r, &to);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const bool inside = x >= 10 && x < 30 && y >= 10 && y < 30;
+      ASSERT_EQ(BitmapPixel(dst, x, y), inside ? Pattern(x - 10, y - 10) : 0x3c5a78);
+    }
+  }
+}
+
+// A round sprite: pure white outside its shape, its mask white inside it.
+TEST_F(Copy, MaskedSpriteChangesOnlyItsShape) {
+  const auto inShape = [](int x, int y) { return (x - 8) * (x - 8) + (y - 7) * (y - 7) < 36; };
+  const BitmapId sprite = Load(PictureA, MakePicture24(18, 16, [&](int x, int y) {
+                                 return inShape(x, y) ? 0xc01020u : White;
+                               }), 24);
+  const BitmapId mask = Load(MaskPicture, MakePicture8(18, 16, GreyRamp(), [&](int x, int y) {
+                               return inShape(x, y) ? 255 : 0;
+                             }), 8);
+  const WindowId window = OpenMainWindow();
+  const BitmapId table = Load(PictureB, MakePicture24(64, 48, Pattern), 24);
+  const Rect r = {0, 0, 18, 16};
+  const Rect to = {20, 10, 38, 26};
+  tb_CopyMaskedBitmap(sprite, mask, table, &r, &r, &to);
+  tb_CopyMaskedBitmap(sprite, mask, window, &r, &r, &to);
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const bool shape = x >= 20 && x < 38 && y >= 10 && y < 26 && inShape(x - 20, y - 10);
+      ASSERT_EQ(BitmapPixel(table, x, y), shape ? 0xc01020u : Pattern(x, y)) << x << "," << y;
+      if (shape) {
+        ASSERT_EQ(HeadlessPixel(x, y), 0xc01020u);
+      }
+    }
+  }
+}
+
+TEST_F(Copy, DialogCopyDrawsTheStoredPictureUpright) {
+  const BitmapId src = Load(PictureA, MakePicture24(30, 20, Pattern), 24);
+  const WindowId window = OpenMainWindow();
+  const Rect from = {0, 0, 30, 20};
+  const Rect to = {200, 100, 230, 120};
+  tb_CopyBitmapToDialog(tb_GetWindowHandle(window), src, &from, &to);
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 30; ++x) ASSERT_EQ(HeadlessPixel(200 + x, 100 + y), Pattern(x, y));
+  }
+  const Rect part = {10, 5, 20, 15};
+  const Rect partTo = {300, 300, 310, 310};
+  tb_CopyBitmapToDialog(tb_GetWindowHandle(window), src, &part, &partTo);
+  EXPECT_EQ(HeadlessPixel(300, 300), Pattern(10, 5));
+  EXPECT_EQ(HeadlessPixel(309, 309), Pattern(19, 14));
+  EXPECT_TRUE(Errors().empty());
+  tb_CopyBitmapToDialog(0, src, &from, &to);
+  tb_CopyBitmapToDialog(tb_GetWindowHandle(window), 77, &from, &to);
+  EXPECT_EQ(Errors(), std::vector<std::string>(2, "Failed to copy Keyboard Image"));
+}
+
+TEST_F(Copy, DrawPictureToBitmapPlacesItOneToOneAndFreesItsSlot) {
+  const BitmapId dst = Solid(PictureB, 120, 140, Grey);
+  RegisterTestPicture(PictureA, MakePicture24(82, 99, Pattern));
+  Rect out;
+  tb_DrawPictureToBitmap(dst, PictureA, 10, 20, &out);
+  EXPECT_EQ(out.left, 10);
+  EXPECT_EQ(out.top, 20);
+  EXPECT_EQ(out.right, 92);
+  EXPECT_EQ(out.bottom, 119);
+  EXPECT_EQ(BitmapPixel(dst, 10, 20), Pattern(0, 0));
+  EXPECT_EQ(BitmapPixel(dst, 91, 118), Pattern(81, 98));
+  EXPECT_EQ(BitmapPixel(dst, 92, 118), Grey);
+  Rect r;
+  EXPECT_EQ(tb_CreateBitmap(&r, PictureA, 24), dst + 1);
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(Copy, DrawPictureToBitmapWithoutAFreeSlotCopiesNothing) {
+  const BitmapId dst = Solid(PictureB, 20, 20, Grey);
+  RegisterTestPicture(PictureA, MakePicture24(5, 5, Pattern));
+  Rect r;
+  while (tb_CreateBitmap(&r, PictureA, 24) != NoId) {
+  }
+  const int before = static_cast<int>(Errors().size());
+  Rect out = {1, 2, 3, 4};
+  tb_DrawPictureToBitmap(dst, PictureA, 7, 8, &out);
+  EXPECT_EQ(Errors().size(), before + 1u);
+  EXPECT_EQ(Errors().back(), "No more available Bitmaps! (tb_CreateBitmap)");
+  EXPECT_EQ(out.left, 7);
+  EXPECT_EQ(out.right, 7);
+  EXPECT_EQ(out.top, 8);
+  EXPECT_EQ(out.bottom, 8);
+  EXPECT_EQ(BitmapPixel(dst, 7, 8), Grey);
+}
+
+TEST_F(Copy, DrawPictureToAFreeBitmapIsReported) {
+  RegisterTestPicture(PictureA, MakePicture24(5, 5, Pattern));
+  Rect out = {1, 2, 3, 4};
+  tb_DrawPictureToBitmap(3, PictureA, 0, 0, &out);
+  tb_DrawPictureToBitmap(-1, PictureA, 0, 0, &out);
+  EXPECT_EQ(out.left, 1);
+  EXPECT_EQ(Errors(),
+            std::vector<std::string>(2, "Invalid destination bitmap! (tb_DrawPictureToBitmap)"));
+}
