@@ -22,8 +22,9 @@ struct OpenBox {
   BoxRecord record;
   BoxLayout layout;
   PlatformWindow window;
-  int focused;  // button index
-  int pressed;  // button index, -1 for none
+  int focused;    // button index
+  int pressed;    // button index, -1 for none
+  int announced;  // 1 once the backend was told the box is open
 };
 
 OpenBox boxes[MaxOpenBoxes];
@@ -147,6 +148,9 @@ intptr_t BoxProc(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam
     case MsgPaint:
       WindowBeginPaint(window);
       Redraw(*box);
+      // The first paint comes once the loop runs and the owner is disabled.
+      if (!box->announced) BackendBoxOpened(box->record);
+      box->announced = 1;
       return 0;
     case MsgEraseBackground:
       return 1;  // the paint covers the whole client area
@@ -206,8 +210,6 @@ int ShowMessageBox(PlatformWindow owner, const char* text, const char* caption, 
   if (MakeBoxWindow(box, WindowExists(owner) ? owner : 0) == 0) return AnswerFailed;
   ++openCount;
   Redraw(box);
-  ShowWindowState(box.window, ShowNormal);
-  BackendBoxOpened(box.record);
   const int code = RunModalLoop(box.window, WindowExists(owner) ? owner : 0, kind);
   box.record.answer = code > 0 ? code : AnswerFailed;
   BackendBoxClosed(box.record);

@@ -1,0 +1,179 @@
+#include "platform/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/headless/headless.h"
+#include "platform/input.h"
+#include "platform/modal_loop.h"
+#include "platform/screen.h"
+#include "tests/platform/message_log.h"
+
+namespace {
+
+class MessageBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(HeadlessStart(640, 480, 24));
+    main = OpenLoggedWindow(Rect{0, 0, 640, 480}, WindowPlain, "main");
+    DispatchPending();
+    MessageLog().clear();
+  }
+  void TearDown() override { HeadlessStop(); }
+  PlatformWindow main = 0;
+};
+
+struct KeyCase {
+  int buttons;
+  std::vector<int> keys;
+  int answer;
+  int byDefault;
+};
+
+class MessageBoxKeys : public MessageBoxTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(MessageBoxKeys, KeysGiveTheAnswer) {
+  for (int key : GetParam().keys) HeadlessQueueKey(HeadlessNext, key);
+  EXPECT_EQ(ShowMessageBox(0, "Text", "Caption", GetParam().buttons, IconQuestion, ModalSystem),
+            GetParam().answer);
+  ASSERT_EQ(HeadlessBoxCount(), 1);
+  EXPECT_EQ(HeadlessBoxAt(0)->answer, GetParam().answer);
+  EXPECT_EQ(HeadlessBoxAt(0)->answeredByDefault, GetParam().byDefault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MessageBoxKeys,
+    ::testing::Values(
+        KeyCase{BoxOk, {KeyEnter}, AnswerOk, 0}, KeyCase{BoxOk, {KeyEscape}, AnswerOk, 0},
+        KeyCase{BoxOk, {'N', 'Y', KeySpace}, AnswerOk, 0},
+        KeyCase{BoxYesNo, {KeyEnter}, AnswerYes, 0}, KeyCase{BoxYesNo, {'N'}, AnswerNo, 0},
+        KeyCase{BoxYesNo, {KeyEscape, 'N'}, AnswerNo, 0},
+        KeyCase{BoxYesNo, {KeyTab, KeyEnter}, AnswerNo, 0},
+        KeyCase{BoxYesNo, {KeyEscape}, AnswerYes, 1},
+        KeyCase{BoxYesNoCancel, {KeyEscape}, AnswerCancel, 0},
+        KeyCase{BoxYesNoCancel, {'Y'}, AnswerYes, 0},
+        KeyCase{BoxYesNoCancel, {KeyLeft, KeyEnter}, AnswerCancel, 0},
+        KeyCase{BoxYesNoCancel, {KeyRight, KeyRight, KeyRight, KeyEnter}, AnswerYes, 0},
+        KeyCase{BoxYesNoCancel, {}, AnswerCancel, 1}, KeyCase{BoxOk, {}, AnswerOk, 1}));
+
+// The observer clicks the centre of button clickIndex, or presses it and
+// lets go outside when dragOff is set.
+int clickIndex = 0;
+int dragOff = 0;
+
+void ClickButton(const BoxRecord& box) {
+  const Rect& r = box.buttonRects[clickIndex];
+  const int x = (r.left + r.right) / 2;
+  const int y = (r.top + r.bottom) / 2;
+  if (!dragOff) {
+    HeadlessQueueClick(HeadlessNext, x, y);
+    return;
+  }
+  HeadlessQueue(HeadlessEvent{HeadlessPress, HeadlessNext, x, y, 0});
+  HeadlessQueue(HeadlessEvent{HeadlessMove, ClockNowMs() + 20, x, r.bottom + 30, 0});
+  HeadlessQueue(HeadlessEvent{HeadlessRelease, ClockNowMs() + 40, x, r.bottom + 30, 0});
+  HeadlessQueueKey(HeadlessNext, KeyEscape);
+}
+
+TEST_F(MessageBoxTest, ClicksOnEachButtonGiveItsAnswer) {
+  HeadlessSetBoxObserver(ClickButton);
+  const int expected[] = {AnswerYes, AnswerNo, AnswerCancel};
+  for (clickIndex = 0; clickIndex < 3; ++clickIndex) {
+    EXPECT_EQ(ShowMessageBox(0, "Save?", "Attention...", BoxYesNoCancel, IconQuestion, ModalSystem),
+              expected[clickIndex]);
+  }
+  clickIndex = 0;
+}
+
+TEST_F(MessageBoxTest, PressDraggedOffTheButtonAnswersNothing) {
+  HeadlessSetBoxObserver(ClickButton);
+  dragOff = 1;
+  clickIndex = 1;
+  EXPECT_EQ(ShowMessageBox(0, "Save?", "Attention...", BoxYesNoCancel, IconQuestion, ModalSystem),
+            AnswerCancel);  // the Escape after the drag
+  dragOff = 0;
+  clickIndex = 0;
+}
+
+TEST_F(MessageBoxTest, SwappedButtonsClickWithThePhysicalRightButton) {
+  HeadlessSetSwappedButtons(1);
+  HeadlessSetBoxObserver([](const BoxRecord& box) {
+    const Rect& r = box.buttonRects[1];
+    HeadlessQueue(HeadlessEvent{HeadlessRightClick, HeadlessNext, r.left + 5, r.top + 5, 0});
+  });
+  EXPECT_EQ(ShowMessageBox(0, "Quit?", "Attention...", BoxYesNo, IconQuestion, ModalSystem),
+            AnswerNo);
+}
+
+const BoxRecord* seen = nullptr;
+int ownerEnabledWhileOpen = -1;
+PlatformWindow ownerOfBox = 0;
+
+TEST_F(MessageBoxTest, BoxIsCentredAndRecordsWhatItShows) {
+  ownerOfBox = main;
+  HeadlessSetBoxObserver([](const BoxRecord&) {
+    seen = HeadlessOpenBox();
+    ownerEnabledWhileOpen = WindowIsEnabled(ownerOfBox);
+  });
+  ShowMessageBox(main, "Out of credits.", "Attention!", BoxOk, IconInformation, ModalOwner);
+  ASSERT_NE(seen, nullptr);
+  EXPECT_STREQ(seen->caption, "Attention!");
+  EXPECT_STREQ(seen->text, "Out of credits.");
+  EXPECT_EQ(seen->buttonCount, 1);
+  EXPECT_STREQ(seen->buttonLabels[0], "OK");
+  const Rect& r = seen->screenRect;
+  EXPECT_LE(std::abs((r.left + r.right) - 640), 1);
+  EXPECT_LE(std::abs((r.top + r.bottom) - 480), 1);
+  EXPECT_EQ(ownerEnabledWhileOpen, 0);
+  EXPECT_TRUE(WindowIsEnabled(main));
+  EXPECT_EQ(HeadlessOpenBox(), nullptr);
+  EXPECT_EQ(CountLogged(main, MsgSetFocus), 1) << "the owner has the focus back";
+}
+
+TEST_F(MessageBoxTest, SystemModalBoxRefusesClicksOnOtherWindows) {
+  HeadlessQueueClick(HeadlessNext, 5, 5);
+  HeadlessQueueKey(HeadlessNext, KeyEnter);
+  ShowMessageBox(0, "Error", "Error...", BoxOk, IconExclamation, ModalSystem);
+  EXPECT_EQ(CountLogged(main, MsgLeftButtonDown), 0);
+  EXPECT_EQ(CountLogged(main, MsgKeyDown), 0);
+}
+
+TEST_F(MessageBoxTest, BoxLooksLikeABox) {
+  HeadlessSetBoxObserver([](const BoxRecord& box) {
+    const Rect& r = box.screenRect;
+    EXPECT_EQ(HeadlessPixel(r.left + 10, r.top + FrameWidth + 2), 0x000080u) << "caption";
+    EXPECT_EQ(HeadlessPixel(r.left + FrameWidth + 20, r.bottom - FrameWidth - 4), 0xc0c0c0u);
+    const Rect& b = box.buttonRects[0];
+    EXPECT_EQ(HeadlessPixel(b.left, b.top), 0x000000u) << "default button outline";
+    // The exclamation triangle's yellow inside the icon.
+    int yellow = 0;
+    for (int y = r.top + 30; y < r.top + 70; ++y) {
+      for (int x = r.left + 10; x < r.left + 50; ++x) yellow += HeadlessPixel(x, y) == 0xffff00u;
+    }
+    EXPECT_GT(yellow, 100);
+  });
+  ShowMessageBox(0, "Error", "Error...", BoxOk, IconExclamation, ModalSystem);
+}
+
+TEST_F(MessageBoxTest, LongTextWrapsWithinTheDesktop) {
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "word ";
+  HeadlessSetBoxObserver([](const BoxRecord& box) {
+    EXPECT_GE(box.screenRect.left, 0);
+    EXPECT_LE(box.screenRect.right, 640);
+    EXPECT_GT(box.screenRect.bottom - box.screenRect.top, 120) << "several lines";
+  });
+  ShowMessageBox(0, text.c_str(), "Caption", BoxOk, IconInformation, ModalSystem);
+}
+
+TEST_F(MessageBoxTest, NoDesktopNoBox) {
+  HeadlessStop();
+  EXPECT_EQ(ShowMessageBox(0, "x", "y", BoxOk, IconInformation, ModalSystem), AnswerFailed);
+}
+
+}  // namespace
