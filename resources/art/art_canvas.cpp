@@ -39,7 +39,9 @@ cairo_surface_t* CropCanvas(cairo_surface_t* source, int x, int y, int width, in
   return s;
 }
 
-void SetColour(cairo_t* cr, Colour c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
+void SetColour(cairo_t* cr, Colour c) {
+  cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+}
 
 void SetColourAlpha(cairo_t* cr, Colour c, double alpha) {
   cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
@@ -151,8 +153,8 @@ double SmoothNoise(double x, double y, int seed) {
   return sum / 0.9375;
 }
 
-void FillWood(cairo_surface_t* canvas, int x, int y, int w, int h, double originX,
-              double originY, double scale, double tone) {
+void FillWood(cairo_surface_t* canvas, int x, int y, int w, int h, double originX, double originY,
+              double scale, double tone) {
   static const Colour kDark = {58, 28, 12};
   static const Colour kLight = {140, 76, 36};
   cairo_surface_flush(canvas);
@@ -178,7 +180,8 @@ void AddGrain(cairo_surface_t* canvas, int x, int y, int w, int h, int amount, i
     for (int col = x; col < x + w; ++col) {
       const double d = (HashNoise(col, row, seed) * 2 - 1) * amount;
       const Colour c = CanvasPixel(canvas, col, row);
-      SetCanvasPixel(canvas, col, row, {ClampByte(c.r + d), ClampByte(c.g + d), ClampByte(c.b + d)});
+      SetCanvasPixel(canvas, col, row,
+                     {ClampByte(c.r + d), ClampByte(c.g + d), ClampByte(c.b + d)});
     }
   }
   cairo_surface_mark_dirty(canvas);

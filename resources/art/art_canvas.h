@@ -47,8 +47,8 @@ double SmoothNoise(double x, double y, int seed);
 // Fills a rectangle of the canvas with wood grain; `originX`/`originY` put the
 // canvas in table coordinates and `scale` sizes the grain, so that two
 // canvases of the same table agree wherever they overlap.
-void FillWood(cairo_surface_t* canvas, int x, int y, int w, int h, double originX,
-              double originY, double scale, double tone);
+void FillWood(cairo_surface_t* canvas, int x, int y, int w, int h, double originX, double originY,
+              double scale, double tone);
 // Adds a fine per-pixel grain of +-amount to a rectangle of the canvas.
 void AddGrain(cairo_surface_t* canvas, int x, int y, int w, int h, int amount, int seed);
 

@@ -13,7 +13,8 @@ static std::vector<std::string> ManifestLines;
 bool WriteResource(const char* type, int id, const std::vector<uint8_t>& bytes) {
   const std::string file = std::string(type) + "_" + std::to_string(id) + ".bin";
   std::ofstream out(ArtOutputDir + "/" + file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   if (!out) {
     std::fprintf(stderr, "make_art: cannot write %s\n", file.c_str());
     return false;

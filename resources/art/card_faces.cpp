@@ -14,7 +14,7 @@ static const Colour kCourtYellow = {244, 192, 48};
 static const Colour kSkin = {247, 210, 168};
 static const Colour kInk = {20, 20, 24};
 
-static const char* const kRankNames[13] = {"A", "2", "3", "4",  "5", "6", "7",
+static const char* const kRankNames[13] = {"A", "2", "3",  "4", "5", "6", "7",
                                            "8", "9", "10", "J", "Q", "K"};
 
 // Pip centres in card units for the number cards 2..10; lower-half pips are
@@ -34,7 +34,15 @@ static const PipLayout kPips[9] = {
     {8, {{L, 17}, {R, 17}, {C, 33}, {L, 49}, {R, 49}, {C, 65}, {L, 81}, {R, 81}}},
     {9, {{L, 17}, {R, 17}, {L, 38.3}, {R, 38.3}, {C, 49}, {L, 59.7}, {R, 59.7}, {L, 81}, {R, 81}}},
     {10,
-     {{L, 17}, {R, 17}, {C, 27.5}, {L, 38.3}, {R, 38.3}, {L, 59.7}, {R, 59.7}, {C, 70.5}, {L, 81},
+     {{L, 17},
+      {R, 17},
+      {C, 27.5},
+      {L, 38.3},
+      {R, 38.3},
+      {L, 59.7},
+      {R, 59.7},
+      {C, 70.5},
+      {L, 81},
       {R, 81}}},
 };
 
@@ -312,7 +320,7 @@ static void DrawBack(cairo_t* cr) {
 }
 
 void DrawCard(cairo_t* cr, int code) {
-  RoundedRectPath(cr, 0, 0, CardUnitsWide, CardUnitsHigh, 4);
+  RoundedRectPath(cr, 0.4, 0.4, CardUnitsWide - 0.8, CardUnitsHigh - 0.8, 4);
   SetColour(cr, kPaper);
   cairo_fill_preserve(cr);
   SetColour(cr, {150, 150, 150});
@@ -345,6 +353,8 @@ void DrawCard(cairo_t* cr, int code) {
 cairo_surface_t* CardCanvas(const TableGeometry& g, int code) {
   cairo_surface_t* canvas = NewCanvas(g.cardWidth, g.cardHeight, CardEdgeColour);
   cairo_t* cr = cairo_create(canvas);
+  cairo_rectangle(cr, 0, 0, g.cardWidth - 1, g.cardHeight - 1);  // keep the edge dark
+  cairo_clip(cr);
   cairo_scale(cr, (g.cardWidth - 1.0) / CardUnitsWide, (g.cardHeight - 1.0) / CardUnitsHigh);
   DrawCard(cr, code);
   cairo_destroy(cr);
@@ -365,7 +375,8 @@ bool WriteCardPictures(const TableGeometry& g) {
   cairo_destroy(cr);
   cairo_surface_t* back = CardCanvas(g, CardBackCode);
   cairo_surface_t* backPicture = CropCanvas(back, 0, 0, g.backWidth, g.backHeight);
-  const bool ok = WriteCanvas(138 + g.idOffset, sheet) && WriteCanvas(139 + g.idOffset, backPicture);
+  const bool ok =
+      WriteCanvas(138 + g.idOffset, sheet) && WriteCanvas(139 + g.idOffset, backPicture);
   cairo_surface_destroy(backPicture);
   cairo_surface_destroy(back);
   cairo_surface_destroy(sheet);

@@ -10,8 +10,8 @@
 // The first and the last ten colours of a 256-colour display's system
 // palette, as it reserves them.
 static const Colour kReservedLow[10] = {
-    {0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128},
-    {128, 0, 128}, {0, 128, 128},   {192, 192, 192}, {192, 220, 192}, {166, 202, 240},
+    {0, 0, 0},     {128, 0, 0},   {0, 128, 0},     {128, 128, 0},   {0, 0, 128},
+    {128, 0, 128}, {0, 128, 128}, {192, 192, 192}, {192, 220, 192}, {166, 202, 240},
 };
 static const Colour kReservedHigh[10] = {
     {255, 251, 240}, {160, 160, 164}, {128, 128, 128}, {255, 0, 0},   {0, 255, 0},
@@ -19,7 +19,7 @@ static const Colour kReservedHigh[10] = {
 };
 // Felt greens, wood browns and card reds that the cube lacks.
 static const Colour kTableTones[10] = {
-    {8, 60, 34},  {14, 82, 46},  {22, 108, 60}, {58, 28, 12},  {96, 50, 22},
+    {8, 60, 34},   {14, 82, 46},  {22, 108, 60}, {58, 28, 12},   {96, 50, 22},
     {140, 76, 36}, {150, 18, 32}, {196, 58, 70}, {226, 182, 80}, {251, 250, 244},
 };
 

@@ -61,7 +61,8 @@ static cairo_surface_t* DrawParchment(int w, int h) {
   return canvas;
 }
 
-static void DrawHeading(cairo_t* cr, const char* text, double cx, double cy, double size, double w) {
+static void DrawHeading(cairo_t* cr, const char* text, double cx, double cy, double size,
+                        double w) {
   FitFont(cr, SerifBold, size, text, w);
   SetColour(cr, {128, 20, 16});
   ShowTextCentred(cr, text, cx, cy);

@@ -53,10 +53,18 @@ void SuitPath(cairo_t* cr, int suit, double cx, double cy, double size) {
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, size, size);
   switch (suit) {
-    case Hearts: HeartPath(cr); break;
-    case Diamonds: DiamondPath(cr); break;
-    case Spades: SpadePath(cr); break;
-    default: ClubPath(cr); break;
+    case Hearts:
+      HeartPath(cr);
+      break;
+    case Diamonds:
+      DiamondPath(cr);
+      break;
+    case Spades:
+      SpadePath(cr);
+      break;
+    default:
+      ClubPath(cr);
+      break;
   }
   cairo_restore(cr);
 }

@@ -17,14 +17,15 @@ static const Colour kPosterText = {255, 222, 70};
 
 // The pay table of 1 to 5 coins, by hand rank, and the row labels.
 static const int kPayouts[RankCount][5] = {
-    {0, 0, 0, 0, 0},         {1, 2, 3, 4, 5},          {2, 4, 6, 8, 10},
-    {3, 6, 9, 12, 15},       {4, 8, 12, 16, 20},       {6, 12, 18, 24, 30},
-    {9, 18, 27, 36, 45},     {25, 50, 75, 100, 125},   {50, 100, 150, 200, 250},
-    {800, 1600, 2400, 3200, 4000},
+    {0, 0, 0, 0, 0},          {1, 2, 3, 4, 5},
+    {2, 4, 6, 8, 10},         {3, 6, 9, 12, 15},
+    {4, 8, 12, 16, 20},       {6, 12, 18, 24, 30},
+    {9, 18, 27, 36, 45},      {25, 50, 75, 100, 125},
+    {50, 100, 150, 200, 250}, {800, 1600, 2400, 3200, 4000},
 };
 static const char* const kRankLabels[RankCount] = {
-    "",         "JACKS OR BETTER", "TWO PAIRS",  "THREE OF A KIND", "STRAIGHT",
-    "FLUSH",    "FULL HOUSE",      "FOUR OF A KIND", "STRAIGHT FLUSH", "ROYAL FLUSH",
+    "",      "JACKS OR BETTER", "TWO PAIRS",      "THREE OF A KIND", "STRAIGHT",
+    "FLUSH", "FULL HOUSE",      "FOUR OF A KIND", "STRAIGHT FLUSH",  "ROYAL FLUSH",
 };
 static const char* const kMeterLabels[3] = {"Bankroll", "Paid", "Bet"};
 
@@ -101,7 +102,8 @@ static void DrawBadge(cairo_t* cr, const TableGeometry& g) {
     SuitPath(cr, suit, cx + std::cos(a) * (r - 12 * s), cy + std::sin(a) * (r - 12 * s), 11 * s);
     cairo_fill(cr);
   }
-  cairo_pattern_t* centre = cairo_pattern_create_radial(cx - 10 * s, cy - 12 * s, 2 * s, cx, cy, 44 * s);
+  cairo_pattern_t* centre =
+      cairo_pattern_create_radial(cx - 10 * s, cy - 12 * s, 2 * s, cx, cy, 44 * s);
   cairo_pattern_add_color_stop_rgb(centre, 0, 0.85, 0.16, 0.16);
   cairo_pattern_add_color_stop_rgb(centre, 1, 0.42, 0.03, 0.05);
   cairo_arc(cr, cx, cy, r - 19 * s, 0, 2 * M_PI);
@@ -151,7 +153,8 @@ static void DrawBrassPlate(cairo_t* cr, const TableGeometry& g, Box b) {
   SetColourAlpha(cr, {90, 56, 10}, 0.8);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  const double screws[4][2] = {{b.x + 8 * s, b.y + 8 * s}, {b.x + b.w - 8 * s, b.y + 8 * s},
+  const double screws[4][2] = {{b.x + 8 * s, b.y + 8 * s},
+                               {b.x + b.w - 8 * s, b.y + 8 * s},
                                {b.x + 8 * s, b.y + b.h - 8 * s},
                                {b.x + b.w - 8 * s, b.y + b.h - 8 * s}};
   for (const auto& sc : screws) {
@@ -247,7 +250,8 @@ static void DrawPoster(cairo_t* cr, const TableGeometry& g) {
   SetColour(cr, kGold);
   ShowTextCentred(cr, "W I N N I N G    H A N D S", b.x + b.w / 2, b.y + 13 * s);
   SetFont(cr, SansBold, 10 * s);
-  ShowTextAt(cr, "COINS", g.lampX + g.lampWidth + 5 * s, g.panelY + g.panelHeight / 2.0 + 3.6 * s, 0);
+  ShowTextAt(cr, "COINS", g.lampX + g.lampWidth + 5 * s, g.panelY + g.panelHeight / 2.0 + 3.6 * s,
+             0);
   const double lineY = g.panelY + g.panelHeight + 1.5;
   SetColourAlpha(cr, kGold, 0.8);
   cairo_move_to(cr, b.x + 6 * s, lineY);

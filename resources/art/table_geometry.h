@@ -8,13 +8,13 @@
 enum { ButtonCount = 3, PlaceCount = 5, RankCount = 10, DigitCount = 10 };
 
 struct TableGeometry {
-  int idOffset;     // 0 for the 640 set, 400 for the 800 set
-  int width;        // of the table picture
+  int idOffset;  // 0 for the 640 set, 400 for the 800 set
+  int width;     // of the table picture
   int height;
-  double scale;     // of the free decoration against the 640 set
-  int cardWidth;    // of a card in the sheet, its dark edge column included
-  int cardHeight;   // likewise, its dark edge row included
-  int backWidth;    // of the card back picture
+  double scale;    // of the free decoration against the 640 set
+  int cardWidth;   // of a card in the sheet, its dark edge column included
+  int cardHeight;  // likewise, its dark edge row included
+  int backWidth;   // of the card back picture
   int backHeight;
   int cardX[PlaceCount];  // place offsets: a card's top-left is offset + 1
   int cardY;

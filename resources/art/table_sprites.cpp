@@ -21,8 +21,8 @@ static const ButtonLook kButtons[ButtonCount] = {
 
 static void DrawButtonFace(cairo_t* cr, const ButtonLook& look, int state, double cx, double cy,
                            double radius, double s) {
-  cairo_pattern_t* bezel = cairo_pattern_create_linear(cx - radius, cy - radius, cx + radius,
-                                                       cy + radius);
+  cairo_pattern_t* bezel =
+      cairo_pattern_create_linear(cx - radius, cy - radius, cx + radius, cy + radius);
   cairo_pattern_add_color_stop_rgb(bezel, 0, 0.95, 0.95, 0.97);
   cairo_pattern_add_color_stop_rgb(bezel, 0.5, 0.6, 0.62, 0.66);
   cairo_pattern_add_color_stop_rgb(bezel, 1, 0.25, 0.26, 0.3);
@@ -41,8 +41,11 @@ static void DrawButtonFace(cairo_t* cr, const ButtonLook& look, int state, doubl
   Colour text = look.text;
   if (state == StateDisabled) {
     const int grey = (cap.r + cap.g + cap.b) / 3;
-    cap = ScaleColour(MixColour(cap, {static_cast<uint8_t>(grey), static_cast<uint8_t>(grey),
-                                      static_cast<uint8_t>(grey)}, 0.6), 0.45);
+    cap = ScaleColour(MixColour(cap,
+                                {static_cast<uint8_t>(grey), static_cast<uint8_t>(grey),
+                                 static_cast<uint8_t>(grey)},
+                                0.6),
+                      0.45);
     text = {120, 116, 110};
   }
   const bool pressed = state == StatePressed;
@@ -173,9 +176,9 @@ static void StarShape(cairo_t* cr, void* context) {
 
 static void DrawStar(cairo_t* cr, void* context) {
   const TableGeometry& g = *static_cast<const TableGeometry*>(context);
-  cairo_pattern_t* p = cairo_pattern_create_radial(g.lampWidth * 0.4, g.lampHeight * 0.35, 0.5,
-                                                   g.lampWidth / 2.0, g.lampHeight / 2.0,
-                                                   g.lampHeight * 0.6);
+  cairo_pattern_t* p =
+      cairo_pattern_create_radial(g.lampWidth * 0.4, g.lampHeight * 0.35, 0.5, g.lampWidth / 2.0,
+                                  g.lampHeight / 2.0, g.lampHeight * 0.6);
   cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 1.0, 0.8);
   cairo_pattern_add_color_stop_rgb(p, 0.4, 1.0, 0.84, 0.2);
   cairo_pattern_add_color_stop_rgb(p, 1, 0.8, 0.5, 0.02);
@@ -218,9 +221,11 @@ static bool WriteBetPanels(const TableGeometry& g) {
 bool WriteTableSprites(const TableGeometry& g, cairo_surface_t* background) {
   void* geometry = const_cast<TableGeometry*>(&g);
   bool ok = WriteButtons(g, background);
-  ok = WriteSprite(140 + g.idOffset, 141 + g.idOffset, background, g.holdX[2], g.holdY,
-                   g.holdWidth, g.holdHeight, OvalShape, DrawHoldMarker, geometry) && ok;
-  ok = WriteSprite(144 + g.idOffset, 145 + g.idOffset, background, g.lampX, g.lampY[9],
-                   g.lampWidth, g.lampHeight, StarShape, DrawStar, geometry) && ok;
+  ok = WriteSprite(140 + g.idOffset, 141 + g.idOffset, background, g.holdX[2], g.holdY, g.holdWidth,
+                   g.holdHeight, OvalShape, DrawHoldMarker, geometry) &&
+       ok;
+  ok = WriteSprite(144 + g.idOffset, 145 + g.idOffset, background, g.lampX, g.lampY[9], g.lampWidth,
+                   g.lampHeight, StarShape, DrawStar, geometry) &&
+       ok;
   return WriteBetPanels(g) && ok;
 }

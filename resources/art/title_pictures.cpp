@@ -66,8 +66,8 @@ static void DrawFannedHand(cairo_t* cr, double pivotX, double pivotY, double sca
   for (int i = 0; i < 5; ++i) {
     cairo_save(cr);
     cairo_translate(cr, pivotX, pivotY);
-    cairo_rotate(cr, (i - 2) * 0.2);
-    cairo_translate(cr, -CardUnitsWide * scale / 2, -190);
+    cairo_rotate(cr, (i - 2) * 0.17);
+    cairo_translate(cr, -CardUnitsWide * scale / 2, -250);
     cairo_scale(cr, scale, scale);
     RoundedRectPath(cr, 2, 3, CardUnitsWide, CardUnitsHigh, 4);
     SetColourAlpha(cr, {0, 0, 0}, 0.4);
@@ -82,7 +82,8 @@ static bool WriteSplash() {
   cairo_surface_t* canvas = NewCanvas(w, h, {0, 0, 0});
   DrawBoards(canvas, w, h, 6);
   cairo_t* cr = cairo_create(canvas);
-  cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2.0, h * 0.45, 20, w / 2.0, h * 0.45, w * 0.6);
+  cairo_pattern_t* glow =
+      cairo_pattern_create_radial(w / 2.0, h * 0.45, 20, w / 2.0, h * 0.45, w * 0.6);
   cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.85, 0.5, 0.18);
   cairo_pattern_add_color_stop_rgba(glow, 1, 0, 0, 0, 0.45);
   cairo_set_source(cr, glow);
@@ -94,7 +95,7 @@ static bool WriteSplash() {
   ShowTextCentred(cr, "J A C K S   O R   B E T T E R", w / 2.0 + 2, 124);
   SetColour(cr, {250, 238, 210});
   ShowTextCentred(cr, "J A C K S   O R   B E T T E R", w / 2.0, 122);
-  DrawFannedHand(cr, w / 2.0, 470, 1.2);
+  DrawFannedHand(cr, w / 2.0, 430, 1.15);
   SetFont(cr, SansBold, 15);
   SetColourAlpha(cr, {0, 0, 0}, 0.6);
   ShowTextAt(cr, "Version 1.0", w - 27, h - 17, 2);
@@ -121,7 +122,8 @@ static bool WriteAbout() {
   cairo_surface_t* canvas = NewCanvas(w, h, {0, 0, 0});
   FillWood(canvas, 0, 0, w, h, 900, 300, 1.0, 0.9);
   cairo_t* cr = cairo_create(canvas);
-  cairo_pattern_t* felt = cairo_pattern_create_radial(w / 2.0, h / 2.0, 10, w / 2.0, h / 2.0, w * 0.6);
+  cairo_pattern_t* felt =
+      cairo_pattern_create_radial(w / 2.0, h / 2.0, 10, w / 2.0, h / 2.0, w * 0.6);
   cairo_pattern_add_color_stop_rgb(felt, 0, 0.09, 0.42, 0.24);
   cairo_pattern_add_color_stop_rgb(felt, 1, 0.03, 0.22, 0.13);
   RoundedRectPath(cr, 10, 10, w - 20, h - 20, 10);

@@ -29,7 +29,9 @@ struct Image {
   uint8_t* At(int x, int y) { return &rgb[(static_cast<size_t>(y) * width + x) * 3]; }
 };
 
-uint32_t U32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t{p[3]} << 24; }
+uint32_t U32(const unsigned char* p) {
+  return p[0] | p[1] << 8 | p[2] << 16 | uint32_t{p[3]} << 24;
+}
 
 // Decodes a stored picture (8 or 24 bits, rows bottom-up) into RGB.
 bool DecodePicture(const unsigned char* p, uint32_t size, Image* out) {
@@ -111,7 +113,8 @@ void Paste(const Image& src, Image* dst, int x, int y) {
     if (y + row < 0 || y + row >= dst->height) continue;
     for (int col = 0; col < src.width; ++col) {
       if (x + col < 0 || x + col >= dst->width) continue;
-      std::memcpy(dst->At(x + col, y + row), &src.rgb[(static_cast<size_t>(row) * src.width + col) * 3], 3);
+      std::memcpy(dst->At(x + col, y + row),
+                  &src.rgb[(static_cast<size_t>(row) * src.width + col) * 3], 3);
     }
   }
 }
@@ -223,12 +226,60 @@ struct SetPlaces {
   int digitRects[10][2];  // left, right
 };
 const SetPlaces kSets[2] = {
-    {0, {42, 161, 280, 398, 516}, 272, 81, 98, 83, 100, {43, 162, 281, 400, 519}, 382,
-     {451, 515, 579}, 419, 220, 73, 354, 49, {99, 252, 401}, 442,
-     {{0, 9}, {11, 18}, {20, 29}, {31, 40}, {42, 52}, {54, 63}, {65, 74}, {76, 84}, {86, 96}, {98, 107}}},
-    {400, {54, 203, 352, 500, 648}, 340, 100, 122, 102, 124, {51, 202, 350, 497, 646}, 477,
-     {565, 645, 725}, 524, 273, 90, 443, 61, {132, 317, 493}, 552,
-     {{0, 12}, {14, 22}, {24, 35}, {37, 48}, {50, 63}, {65, 75}, {77, 88}, {90, 101}, {103, 115}, {117, 128}}},
+    {0,
+     {42, 161, 280, 398, 516},
+     272,
+     81,
+     98,
+     83,
+     100,
+     {43, 162, 281, 400, 519},
+     382,
+     {451, 515, 579},
+     419,
+     220,
+     73,
+     354,
+     49,
+     {99, 252, 401},
+     442,
+     {{0, 9},
+      {11, 18},
+      {20, 29},
+      {31, 40},
+      {42, 52},
+      {54, 63},
+      {65, 74},
+      {76, 84},
+      {86, 96},
+      {98, 107}}},
+    {400,
+     {54, 203, 352, 500, 648},
+     340,
+     100,
+     122,
+     102,
+     124,
+     {51, 202, 350, 497, 646},
+     477,
+     {565, 645, 725},
+     524,
+     273,
+     90,
+     443,
+     61,
+     {132, 317, 493},
+     552,
+     {{0, 12},
+      {14, 22},
+      {24, 35},
+      {37, 48},
+      {50, 63},
+      {65, 75},
+      {77, 88},
+      {90, 101},
+      {103, 115},
+      {117, 128}}},
 };
 
 void PaintNumber(const Image& digits, Image* table, int x, int y, const char* text, int height) {
@@ -273,7 +324,8 @@ bool ComposeTable(const SetPlaces& s, Image* table) {
   PasteSprite(144 + s.offset, 145 + s.offset, table, s.lampX, s.lampY);
   const int digitHeight = s.offset ? 20 : 15;
   const char* values[3] = {"999999999", "4000", "3"};
-  for (int m = 0; m < 3; ++m) PaintNumber(digits, table, s.digitX[m], s.digitY, values[m], digitHeight);
+  for (int m = 0; m < 3; ++m)
+    PaintNumber(digits, table, s.digitX[m], s.digitY, values[m], digitHeight);
   return true;
 }
 

@@ -1,0 +1,467 @@
+// The generated artwork, read back from the packed resource table: sizes and
+// depths, masks and sprites, the card and digit grids, and the places on
+// the backgrounds where the painter pastes its pieces.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "resources/resource_table.h"
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+  bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+};
+
+uint32_t U32(const unsigned char* p) {
+  return p[0] | p[1] << 8 | p[2] << 16 | uint32_t{p[3]} << 24;
+}
+int U16(const unsigned char* p) { return p[0] | p[1] << 8; }
+
+// A stored picture as found in the table; At() takes y from the top.
+struct Picture {
+  int width = 0, height = 0, bits = 0;
+  const unsigned char* bytes = nullptr;
+
+  int Stride() const { return (width * bits / 8 + 3) / 4 * 4; }
+  const unsigned char* Row(int y) const {
+    return bytes + (bits == 8 ? 40 + 1024 : 40) + static_cast<size_t>(Stride()) * (height - 1 - y);
+  }
+  int Index(int x, int y) const { return Row(y)[x]; }
+  Rgb Entry(int i) const {
+    return {bytes[40 + 4 * i + 2], bytes[40 + 4 * i + 1], bytes[40 + 4 * i]};
+  }
+  Rgb At(int x, int y) const {
+    if (bits == 8) return Entry(Index(x, y));
+    const unsigned char* p = Row(y) + 3 * x;
+    return {p[2], p[1], p[0]};
+  }
+};
+
+Picture Load(int id) {
+  Picture p;
+  const ResourceData r = FindResourceData(ResourcePicture, id);
+  if (!r.bytes || r.size < 40) {
+    ADD_FAILURE() << "picture " << id << " missing";
+    return p;
+  }
+  p.bytes = r.bytes;
+  p.width = static_cast<int>(U32(r.bytes + 4));
+  p.height = static_cast<int>(U32(r.bytes + 8));
+  p.bits = U16(r.bytes + 14);
+  const size_t need = (p.bits == 8 ? 1064u : 40u) + static_cast<size_t>(p.Stride()) * p.height;
+  if (r.size < need) {
+    ADD_FAILURE() << "picture " << id << " is " << r.size << " bytes, needs " << need;
+    p.width = p.height = 0;
+  }
+  return p;
+}
+
+bool IsWhite(Rgb c) { return c == Rgb{255, 255, 255}; }
+bool IsBlack(Rgb c) { return c == Rgb{0, 0, 0}; }
+int Brightness(Rgb c) { return (c.r + c.g + c.b) / 3; }
+
+// The positions of the two sets that the painter uses.
+struct Set {
+  int offset;
+  int cardW, cardH;     // in the sheet, edge included
+  int cardX[5], cardY;  // place offsets
+  int buttonX[3], buttonY;
+  int lampX, lampY[10], lampW, lampH;
+  int panelX, panelY, panelW, panelH;
+  int field[3][4];
+  int digits[10][2];  // left, right
+  int digitH;
+};
+const Set kSets[2] = {
+    {0,
+     82,
+     99,
+     {42, 161, 280, 398, 516},
+     272,
+     {451, 515, 579},
+     419,
+     220,
+     {0, 212, 195, 177, 160, 143, 125, 108, 90, 73},
+     18,
+     16,
+     354,
+     49,
+     221,
+     21,
+     {{96, 436, 197, 464}, {249, 436, 354, 464}, {398, 436, 434, 464}},
+     {{0, 9},
+      {11, 18},
+      {20, 29},
+      {31, 40},
+      {42, 52},
+      {54, 63},
+      {65, 74},
+      {76, 84},
+      {86, 96},
+      {98, 107}},
+     15},
+    {400,
+     101,
+     123,
+     {54, 203, 352, 500, 648},
+     340,
+     {565, 645, 725},
+     524,
+     273,
+     {0, 263, 242, 220, 199, 176, 155, 134, 112, 90},
+     25,
+     21,
+     443,
+     61,
+     276,
+     26,
+     {{127, 546, 240, 579}, {312, 546, 428, 579}, {488, 546, 544, 579}},
+     {{0, 12},
+      {14, 22},
+      {24, 35},
+      {37, 48},
+      {50, 63},
+      {65, 75},
+      {77, 88},
+      {90, 101},
+      {103, 115},
+      {117, 128}},
+     20},
+};
+
+struct Expected {
+  int id, width, height, bits;
+};
+
+TEST(ArtPictures, EveryPictureHasItsSizeAndDepth) {
+  const Expected table[] = {
+      {128, 640, 480, 24}, {129, 59, 61, 24},    {130, 59, 61, 24},    {131, 59, 61, 24},
+      {132, 59, 61, 24},   {133, 59, 61, 24},    {134, 59, 61, 24},    {135, 59, 61, 24},
+      {136, 59, 61, 24},   {137, 59, 61, 24},    {138, 1080, 401, 24}, {139, 82, 99, 24},
+      {140, 87, 29, 24},   {141, 87, 29, 8},     {142, 108, 16, 24},   {143, 59, 61, 8},
+      {144, 18, 16, 24},   {145, 18, 16, 8},     {146, 221, 21, 24},   {147, 221, 21, 24},
+      {148, 221, 21, 24},  {149, 221, 21, 24},   {150, 221, 21, 24},   {151, 221, 21, 24},
+      {152, 221, 21, 8},   {528, 800, 600, 24},  {529, 73, 75, 24},    {530, 73, 75, 24},
+      {531, 73, 75, 24},   {532, 74, 76, 24},    {533, 74, 76, 24},    {534, 74, 76, 24},
+      {535, 74, 76, 24},   {536, 74, 76, 24},    {537, 74, 76, 24},    {538, 1327, 497, 24},
+      {539, 101, 122, 24}, {540, 109, 35, 24},   {541, 109, 35, 8},    {542, 129, 21, 24},
+      {543, 73, 75, 8},    {544, 25, 21, 24},    {545, 25, 21, 8},     {546, 276, 26, 24},
+      {547, 276, 26, 24},  {548, 276, 26, 24},   {549, 276, 26, 24},   {550, 276, 26, 24},
+      {551, 276, 26, 24},  {552, 276, 26, 8},    {153, 298, 373, 24},  {155, 474, 297, 24},
+      {174, 82, 99, 8},    {2001, 624, 354, 24}, {2003, 421, 244, 24},
+  };
+  for (const Expected& e : table) {
+    const ResourceData r = FindResourceData(ResourcePicture, e.id);
+    ASSERT_NE(r.bytes, nullptr) << e.id;
+    const Picture p = Load(e.id);
+    EXPECT_EQ(U32(r.bytes), 40u) << e.id;
+    EXPECT_EQ(p.width, e.width) << e.id;
+    EXPECT_EQ(p.height, e.height) << e.id;
+    EXPECT_EQ(U16(r.bytes + 12), 1) << e.id;
+    EXPECT_EQ(p.bits, e.bits) << e.id;
+    EXPECT_EQ(U32(r.bytes + 16), 0u) << e.id;
+  }
+}
+
+TEST(ArtPictures, MasksHoldOnlyPureBlackAndPureWhite) {
+  for (const Set& s : kSets) {
+    for (int id : {141, 143, 145, 152}) {
+      const Picture m = Load(id + s.offset);
+      EXPECT_TRUE(IsBlack(m.Entry(0))) << m.width;
+      EXPECT_TRUE(IsWhite(m.Entry(255)));
+      int white = 0;
+      for (int y = 0; y < m.height; ++y) {
+        for (int x = 0; x < m.width; ++x) {
+          const int i = m.Index(x, y);
+          ASSERT_TRUE(i == 0 || i == 255) << "mask " << id + s.offset << " at " << x << "," << y;
+          white += i == 255;
+        }
+      }
+      EXPECT_GT(white, m.width * m.height / 3) << "mask " << id + s.offset << " is nearly empty";
+      if (id == 143) {
+        EXPECT_EQ(white, m.width * m.height) << "the button mask covers the face";
+      } else {
+        EXPECT_LT(white, m.width * m.height) << "mask " << id + s.offset << " has no outside";
+      }
+    }
+  }
+}
+
+TEST(ArtPictures, SpritesArePureWhiteWhereTheirMaskIsBlack) {
+  for (const Set& s : kSets) {
+    const int pairs[][2] = {{140, 141}, {144, 145}, {146, 152}, {147, 152},
+                            {148, 152}, {149, 152}, {150, 152}, {151, 152}};
+    for (const auto& pair : pairs) {
+      const Picture p = Load(pair[0] + s.offset);
+      const Picture m = Load(pair[1] + s.offset);
+      ASSERT_EQ(p.width, m.width);
+      ASSERT_EQ(p.height, m.height);
+      int inside = 0, coloured = 0;
+      for (int y = 0; y < m.height; ++y) {
+        for (int x = 0; x < m.width; ++x) {
+          if (m.Index(x, y) == 0) {
+            ASSERT_TRUE(IsWhite(p.At(x, y)))
+                << "picture " << pair[0] + s.offset << " at " << x << "," << y;
+          } else {
+            ++inside;
+            coloured += !IsWhite(p.At(x, y));
+          }
+        }
+      }
+      EXPECT_GT(coloured, inside / 2) << "picture " << pair[0] + s.offset << " is blank inside";
+    }
+  }
+}
+
+// Corner cells of both sheets, as the table geometry gives them.
+TEST(ArtCards, SheetCellsSitOnTheGridWithDarkSeparatorsAndEdges) {
+  const struct {
+    int sheet;
+    int code;
+    int left, top, right, bottom;
+  } cells[] = {
+      {138, 0, 1, 1, 82, 99},
+      {138, 51, 997, 301, 1078, 399},
+      {538, 0, 1, 1, 101, 123},
+      {538, 51, 1225, 373, 1325, 495},
+  };
+  for (const auto& c : cells) {
+    const Picture p = Load(c.sheet);
+    // separators above and left of the cell; the edge column and row right of
+    // and below the face (not copied) are dark too
+    for (int y = c.top - 1; y <= c.bottom; ++y) {
+      EXPECT_LT(Brightness(p.At(c.left - 1, y)), 40) << c.sheet << " code " << c.code << " y " << y;
+      EXPECT_LT(Brightness(p.At(c.right, y)), 60) << c.sheet << " code " << c.code << " y " << y;
+      EXPECT_LT(Brightness(p.At(c.right + 1, y)), 40)
+          << c.sheet << " separator right of " << c.code;
+    }
+    for (int x = c.left - 1; x <= c.right; ++x) {
+      EXPECT_LT(Brightness(p.At(x, c.top - 1)), 40) << c.sheet << " code " << c.code << " x " << x;
+      EXPECT_LT(Brightness(p.At(x, c.bottom)), 60) << c.sheet << " code " << c.code << " x " << x;
+    }
+    int paper = 0;
+    for (int y = c.top; y < c.bottom; ++y) {
+      for (int x = c.left; x < c.right; ++x) paper += Brightness(p.At(x, y)) > 200;
+    }
+    EXPECT_GT(paper, (c.right - c.left) * (c.bottom - c.top) / 2) << c.sheet << " code " << c.code;
+  }
+}
+
+TEST(ArtCards, RedSuitsAreRedAndBlackSuitsBlack) {
+  for (const Set& s : kSets) {
+    const Picture p = Load(138 + s.offset);
+    for (int code = 0; code < 52; ++code) {
+      const int left = 1 + (s.cardW + 1) * (code % 13), top = 1 + (s.cardH + 1) * (code / 13);
+      int red = 0, black = 0;
+      // the corner index, past the rounded corner
+      for (int y = top + 2; y < top + s.cardH * 3 / 10; ++y) {
+        for (int x = left + 2; x < left + s.cardW / 6; ++x) {
+          const Rgb c = p.At(x, y);
+          red += c.r > 150 && c.g < 90 && c.b < 90;
+          black += Brightness(c) < 50;
+        }
+      }
+      if (code / 13 < 2) {
+        EXPECT_GT(red, 8 * black + 20) << "card " << code << " of set " << s.offset;
+      } else {
+        EXPECT_GT(black, 8 * red + 20) << "card " << code << " of set " << s.offset;
+      }
+    }
+  }
+}
+
+// A face painted over a back keeps the back's last column: it must be the
+// same dark edge as a face's, and the empty place on the background too.
+TEST(ArtCards, BackAndPlacesShareTheCardEdge) {
+  for (const Set& s : kSets) {
+    const Picture sheet = Load(138 + s.offset), back = Load(139 + s.offset);
+    const Picture table = Load(128 + s.offset);
+    const Rgb edge = sheet.At(s.cardW, 10);
+    for (int y = 5; y < back.height - 5; ++y) {
+      EXPECT_EQ(back.At(back.width - 1, y), edge) << s.offset << " y " << y;
+      for (int place = 0; place < 5; ++place) {
+        EXPECT_EQ(table.At(s.cardX[place] + s.cardW, s.cardY + 1 + y), edge) << place;
+      }
+    }
+  }
+}
+
+TEST(ArtDigits, CellsHoldLitDigitsBetweenLightSeparators) {
+  for (const Set& s : kSets) {
+    const Picture p = Load(142 + s.offset);
+    for (int d = 0; d < 10; ++d) {
+      const int left = s.digits[d][0], right = s.digits[d][1];
+      int lit = 0;
+      for (int y = 0; y < s.digitH; ++y) {
+        for (int x = left; x < right; ++x) lit += Brightness(p.At(x, y)) > 60;
+        EXPECT_TRUE(IsBlack(p.At(right, y))) << "the column after digit " << d;
+      }
+      EXPECT_GT(lit, s.digitH) << "digit " << d;
+      if (d < 9) {
+        for (int y = 0; y < p.height; ++y) {
+          EXPECT_GT(Brightness(p.At(s.digits[d + 1][0] - 1, y)), 150)
+              << "separator before " << d + 1;
+        }
+      }
+      for (int x = left; x < right; ++x) EXPECT_TRUE(IsBlack(p.At(x, 0))) << "top row of " << d;
+    }
+    // digit 8 lights every segment that 0 and 1 do, and more
+    EXPECT_NE(p.At(s.digits[8][0] + 3, s.digitH / 2), p.At(s.digits[0][0] + 3, s.digitH / 2));
+  }
+}
+
+TEST(ArtBetPanel, StripsDifferOnlyInTheMarkedColumn) {
+  for (const Set& s : kSets) {
+    const Picture none = Load(146 + s.offset);
+    for (int bet = 1; bet <= 5; ++bet) {
+      const Picture strip = Load(146 + bet + s.offset);
+      const int from = s.panelW * (bet - 1) / 5, to = s.panelW * bet / 5;
+      int changed = 0, red = 0;
+      for (int y = 0; y < s.panelH; ++y) {
+        for (int x = 0; x < s.panelW; ++x) {
+          const Rgb a = none.At(x, y), b = strip.At(x, y);
+          if (a == b) continue;
+          ASSERT_TRUE(x >= from && x < to) << "bet " << bet << " changed " << x << "," << y;
+          ++changed;
+          red += b.r > 180 && b.g < 80;
+        }
+      }
+      EXPECT_GT(red, s.panelH * 4) << "bet " << bet << " has no red circle";
+      EXPECT_GT(changed, red / 2);
+    }
+  }
+}
+
+// The background's coin header is where the panel goes: a bet of 0 pasted
+// on the clean background changes no pixel.
+TEST(ArtBackground, CoinHeaderLiesUnderTheBetPanel) {
+  for (const Set& s : kSets) {
+    const Picture table = Load(128 + s.offset), strip = Load(146 + s.offset),
+                  mask = Load(152 + s.offset);
+    for (int y = 0; y < s.panelH; ++y) {
+      for (int x = 0; x < s.panelW; ++x) {
+        if (mask.Index(x, y) == 255) {
+          ASSERT_EQ(strip.At(x, y), table.At(s.panelX + x, s.panelY + y)) << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+// One lamp picture serves every row: the ground under each lamp is the same,
+// and each row's label starts right of its lamp.
+TEST(ArtBackground, PayRowsLineUpWithTheLamps) {
+  for (const Set& s : kSets) {
+    const Picture table = Load(128 + s.offset);
+    for (int rank = 1; rank <= 9; ++rank) {
+      for (int y = 0; y < s.lampH; ++y) {
+        for (int x = 0; x < s.lampW; ++x) {
+          ASSERT_EQ(table.At(s.lampX + x, s.lampY[rank] + y), table.At(s.lampX + x, s.lampY[9] + y))
+              << "rank " << rank << " at " << x << "," << y;
+        }
+      }
+      int ink = 0;
+      for (int y = s.lampY[rank]; y < s.lampY[rank] + s.lampH; ++y) {
+        for (int x = s.lampX + s.lampW; x < s.panelX; ++x) ink += table.At(x, y).r > 150;
+      }
+      EXPECT_GT(ink, 20) << "no label in the row of rank " << rank;
+    }
+  }
+}
+
+TEST(ArtBackground, MeterFieldsAreBlackWithLabelsToTheirLeft) {
+  for (const Set& s : kSets) {
+    const Picture table = Load(128 + s.offset);
+    for (const auto& f : s.field) {
+      for (int y = f[1]; y < f[3]; ++y) {
+        for (int x = f[0]; x < f[2]; ++x) ASSERT_TRUE(IsBlack(table.At(x, y))) << x << "," << y;
+      }
+      int ink = 0;
+      for (int y = f[1]; y < f[3]; ++y) {
+        for (int x = f[0] - 30; x < f[0] - 2; ++x) ink += Brightness(table.At(x, y)) > 100;
+      }
+      EXPECT_GT(ink, 20) << "no label left of the field at " << f[0];
+    }
+  }
+}
+
+// A button face carries the wood around it: its border matches the
+// background where it is pasted, so faces replace each other seamlessly.
+TEST(ArtButtons, FacesMatchTheBackgroundAtTheirCorners) {
+  for (const Set& s : kSets) {
+    const Picture table = Load(128 + s.offset);
+    for (int b = 0; b < 3; ++b) {
+      for (int state = 0; state < 3; ++state) {
+        const Picture face = Load(129 + 3 * b + state + s.offset);
+        EXPECT_EQ(face.At(0, 0), table.At(s.buttonX[b], s.buttonY)) << b << " " << state;
+        EXPECT_EQ(face.At(face.width - 1, 0), table.At(s.buttonX[b] + face.width - 1, s.buttonY));
+        // and the three states look different
+        if (state > 0) {
+          const Picture up = Load(129 + 3 * b + s.offset);
+          int differ = 0;
+          for (int y = 0; y < face.height; ++y) {
+            for (int x = 0; x < face.width; ++x) differ += !(face.At(x, y) == up.At(x, y));
+          }
+          EXPECT_GT(differ, face.width * face.height / 4) << b << " " << state;
+        }
+      }
+    }
+  }
+}
+
+TEST(ArtPalette, PaletteColourTableStartsWithTheReservedColours) {
+  const Picture p = Load(174);
+  const Rgb reserved[10] = {{0, 0, 0},       {128, 0, 0},    {0, 128, 0},   {128, 128, 0},
+                            {0, 0, 128},     {128, 0, 128},  {0, 128, 128}, {192, 192, 192},
+                            {192, 220, 192}, {166, 202, 240}};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(p.Entry(i), reserved[i]) << i;
+  std::vector<bool> distinct(1 << 15);
+  int colours = 0;
+  for (int i = 10; i < 236; ++i) {
+    const Rgb c = p.Entry(i);
+    const int key = (c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3);
+    colours += !distinct[key];
+    distinct[key] = true;
+  }
+  EXPECT_GT(colours, 200) << "the entries that reach the palette should be a spread";
+}
+
+TEST(ArtIcon, IconFileHoldsA32And16PixelImageIn16Colours) {
+  const ResourceData r = FindResourceData(ResourceIcon, 176);
+  ASSERT_NE(r.bytes, nullptr);
+  ASSERT_GE(r.size, 6u + 32u);
+  EXPECT_EQ(U16(r.bytes), 0);
+  EXPECT_EQ(U16(r.bytes + 2), 1);
+  ASSERT_EQ(U16(r.bytes + 4), 2);
+  const int sizes[2] = {32, 16};
+  for (int i = 0; i < 2; ++i) {
+    const unsigned char* e = r.bytes + 6 + 16 * i;
+    EXPECT_EQ(e[0], sizes[i]);
+    EXPECT_EQ(e[1], sizes[i]);
+    EXPECT_EQ(e[2], 16);
+    EXPECT_EQ(U16(e + 6), 4);
+    const uint32_t length = U32(e + 8), offset = U32(e + 12);
+    ASSERT_LE(static_cast<uint64_t>(offset) + length, r.size);
+    const unsigned char* h = r.bytes + offset;
+    EXPECT_EQ(U32(h), 40u);
+    EXPECT_EQ(static_cast<int>(U32(h + 4)), sizes[i]);
+    EXPECT_EQ(static_cast<int>(U32(h + 8)), 2 * sizes[i]);
+    EXPECT_EQ(U16(h + 14), 4);
+    const uint32_t colour = (sizes[i] * 4 + 31) / 32 * 4 * sizes[i];
+    const uint32_t mask = (sizes[i] + 31) / 32 * 4 * sizes[i];
+    EXPECT_EQ(length, 40 + 64 + colour + mask);
+    // some pixels are opaque and some transparent
+    int transparent = 0;
+    for (uint32_t k = 0; k < mask; ++k) {
+      transparent += __builtin_popcount(h[40 + 64 + colour + k]);
+    }
+    EXPECT_GT(transparent, 0);
+    EXPECT_LT(transparent, sizes[i] * sizes[i] * 3 / 4);
+  }
+}
+
+}  // namespace
