@@ -13,6 +13,11 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 
+// Called by ScreenStart when no desktop exists: opens the display and reports
+// its size and depth through ScreenSetMode. Returns 1, or 0 when there is no
+// display (the headless backend then starts an 800 x 600 true-colour one).
+int BackendStart();
+
 // Shows rect (screen coordinates, inside the desktop) of the composed screen
 // now. An 8-bit screen holds system-palette indices (platform/palette.h).
 void BackendPresent(const Surface& screen, const Rect& rect);

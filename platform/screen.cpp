@@ -17,12 +17,16 @@ int ScreenSetMode(int width, int height, int depth) {
   const int depthChanged = existed && screen.bitCount != depth;
   SurfaceFree(&screen);
   if (!SurfaceCreate(&screen, width, height, depth)) return 0;
-  SystemPaletteReset(depth);
+  // A change of size alone keeps the realised palette, as the program does
+  // not realise it again.
+  if (!existed || depthChanged) SystemPaletteReset(depth);
   if (depthChanged) WindowsRecreateFramebuffers();
   ScreenCompose(ScreenRect());
   if (existed) WindowsPostToAll(MsgDisplayChange, depth, MessagePackPoint(width, height));
   return 1;
 }
+
+int ScreenStart() { return screen.pixels != nullptr || BackendStart(); }
 
 void ScreenShutdown() {
   WindowsDestroyAll();

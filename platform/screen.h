@@ -17,6 +17,11 @@
 // Returns 0 for a size below 1 or another depth, else 1.
 int ScreenSetMode(int width, int height, int depth);
 
+// Called by start-up before the first window: opens the display through the
+// backend unless a desktop already exists (the headless driver starts its
+// own). Returns 1 when a desktop exists, 0 when there is no display.
+int ScreenStart();
+
 // Called by a backend when it stops: destroys every window and frees the
 // screen; the queue and the timers are emptied.
 void ScreenShutdown();

@@ -193,14 +193,11 @@ void ShowWindowState(PlatformWindow window, int state) {
   WindowSlot* s = Find(window);
   if (s == nullptr) return;
   const int wasVisible = Visible(*s);
-  if (state == ShowNormal || state == ShowRestore) {
-    s->shown = 1;
-    s->minimized = 0;
-  } else if (state == ShowMinimized) {
-    s->shown = 1;
-    s->minimized = 1;
-  } else if (state == ShowHidden) {
+  if (state == ShowHidden) {
     s->shown = 0;
+  } else {
+    s->shown = 1;
+    s->minimized = state == ShowMinimized;
   }
   if (Visible(*s) == wasVisible) return;
   ScreenCompose(s->rect);
@@ -334,6 +331,13 @@ void WindowInvalidate(PlatformWindow window) {
   if (s == nullptr) return;
   s->needsPaint = 1;
   s->needsErase = 1;
+}
+
+void WindowUpdate(PlatformWindow window) {
+  WindowSlot* s = Find(window);
+  if (s == nullptr || !s->needsPaint || !Visible(*s)) return;
+  s->needsPaint = 0;
+  SendWindowMessage(window, MsgPaint, 0, 0);
 }
 
 void WindowBeginPaint(PlatformWindow window) {

@@ -35,10 +35,10 @@ constexpr int CaptionHeight = 19;
 
 // How ShowWindowState shows a window.
 enum ShowState : int {
+  ShowHidden = 0,
   ShowNormal = 1,
   ShowMinimized = 2,
-  ShowRestore = 3,
-  ShowHidden = 4,
+  ShowRestore = 9,
 };
 
 struct WindowSpec {
@@ -72,8 +72,9 @@ Surface* WindowFramebuffer(PlatformWindow window);
 // and shows the result on the screen now; no paint message is involved.
 void PresentWindowRect(PlatformWindow window, const Rect& rect);
 
-// Shows, minimises, restores or hides the window. Showing or restoring marks
-// it for a paint message and, when it is enabled, gives it the focus.
+// Shows, minimises, restores or hides the window; any other state shows it
+// as ShowNormal. Becoming visible marks it for a paint message and, when it
+// is enabled, gives it the focus; becoming invisible takes the focus away.
 void ShowWindowState(PlatformWindow window, int state);
 
 // 1 while the window is minimised.
@@ -120,6 +121,9 @@ PlatformWindow WindowFocus();
 
 // Marks the window for a paint message, delivered when the queue is empty.
 void WindowInvalidate(PlatformWindow window);
+
+// Sends the paint message at once when the window is marked for painting.
+void WindowUpdate(PlatformWindow window);
 
 // Called by a paint handler first: sends the erase-background message when
 // the window was marked for erasing, and clears the paint mark.

@@ -35,6 +35,12 @@ int HeadlessStart(int width, int height, int depth) {
   return ScreenSetMode(width, height, depth);
 }
 
+// Used when the program starts up with no desktop set up by a test.
+static constexpr int DefaultWidth = 800;
+static constexpr int DefaultHeight = 600;
+
+int BackendStart() { return HeadlessStart(DefaultWidth, DefaultHeight, 24); }
+
 void HeadlessStop() {
   ScreenShutdown();
   HeadlessScriptReset();

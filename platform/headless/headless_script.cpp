@@ -26,7 +26,10 @@ int scriptCount = 0;
 Point pointer{0, 0};
 int buttons = 0;
 int heldPolls = 0;
-uint32_t lastDelivered = 0;
+// Since when waits have found the script spent; idleCounting 0 while events
+// are still coming.
+int idleCounting = 0;
+uint32_t idleSince = 0;
 
 int Due(const HeadlessEvent& e) {
   return e.time == HeadlessNext || static_cast<int32_t>(ClockNowMs() - e.time) >= 0;
@@ -36,6 +39,7 @@ int Push(const HeadlessEvent& e) {
   if (scriptCount == HeadlessScriptSize) return 0;
   script[(scriptHead + scriptCount) % HeadlessScriptSize] = e;
   ++scriptCount;
+  idleCounting = 0;
   return 1;
 }
 
@@ -86,7 +90,6 @@ int DeliverOne() {
   const HeadlessEvent e = script[scriptHead];
   scriptHead = (scriptHead + 1) % HeadlessScriptSize;
   --scriptCount;
-  lastDelivered = ClockNowMs();
   Apply(e);
   return 1;
 }
@@ -141,7 +144,7 @@ void HeadlessScriptReset() {
   pointer = Point{0, 0};
   buttons = 0;
   heldPolls = 0;
-  lastDelivered = ClockNowMs();
+  idleCounting = 0;
 }
 
 // Timed events that are due all arrive; events marked next arrive one per
@@ -164,10 +167,11 @@ int BackendWaitInput(int hasDeadline, uint32_t deadline) {
     AdvanceTo(time);
     return DeliverOne();
   }
-  if (!hasDeadline ||
-      static_cast<int32_t>(deadline - lastDelivered) > static_cast<int32_t>(IdleTimerLimitMs)) {
-    return -1;
+  if (!idleCounting) {
+    idleCounting = 1;
+    idleSince = ClockNowMs();
   }
+  if (!hasDeadline || deadline - idleSince > IdleTimerLimitMs) return -1;
   AdvanceTo(deadline);
   return 0;
 }

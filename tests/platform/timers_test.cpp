@@ -23,6 +23,7 @@ class TimersTest : public ::testing::Test {
 };
 
 TEST_F(TimersTest, TimerArrivesWhenItsPeriodHasPassedOnTheVirtualClock) {
+  HeadlessClockSet(0x40000000u);  // far from where the desktop started
   const uint32_t start = ClockNowMs();
   ASSERT_TRUE(SetWindowTimer(window, 1000, 5000));
   Message m;
