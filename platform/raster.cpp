@@ -44,6 +44,14 @@ int MapAxis(int srcStart, int srcLen, int srcLimit, int dstStart, int dstLen, in
             std::vector<int>& map, int* first) {
   map.clear();
   *first = 0;
+  if (srcLen == dstLen) {
+    // One for one: the clipped range directly, without a division per pixel.
+    const int begin = std::max({0, -dstStart, -srcStart});
+    const int end = std::min({dstLen, dstLimit - dstStart, srcLimit - srcStart});
+    for (int i = begin; i < end; ++i) map.push_back(srcStart + i);
+    *first = dstStart + begin;
+    return static_cast<int>(map.size());
+  }
   for (int i = 0; i < dstLen; ++i) {
     const int d = dstStart + i;
     const int s = srcStart + static_cast<int>((2LL * i + 1) * srcLen / (2LL * dstLen));
@@ -59,20 +67,16 @@ int MapAxis(int srcStart, int srcLen, int srcLimit, int dstStart, int dstLen, in
 
 // Converts the source pixels at columns map[0..n) of one row into the
 // target's stored format at out.
+// sourceColors holds the stored 24-bit value of each 8-bit source value.
 void GatherRow(const Surface& src, const unsigned char* srcRow, const int* map, int n,
-               int targetBits, const PaletteEntry* sourceColors, MatchCache& match,
+               int targetBits, const unsigned char (*sourceColors)[3], MatchCache& match,
                unsigned char* out) {
   if (src.bitCount == 24 && targetBits == 24) {
     for (int k = 0; k < n; ++k) std::memcpy(out + 3 * k, srcRow + 3 * map[k], 3);
   } else if (src.bitCount == 8 && targetBits == 8) {
     for (int k = 0; k < n; ++k) out[k] = srcRow[map[k]];
   } else if (src.bitCount == 8) {
-    for (int k = 0; k < n; ++k) {
-      const PaletteEntry& e = sourceColors[srcRow[map[k]]];
-      out[3 * k] = e.blue;
-      out[3 * k + 1] = e.green;
-      out[3 * k + 2] = e.red;
-    }
+    for (int k = 0; k < n; ++k) std::memcpy(out + 3 * k, sourceColors[srcRow[map[k]]], 3);
   } else {
     for (int k = 0; k < n; ++k) {
       const unsigned char* p = srcRow + 3 * map[k];
@@ -81,7 +85,10 @@ void GatherRow(const Surface& src, const unsigned char* srcRow, const int* map, 
   }
 }
 
-void CombineBytes(unsigned char* dst, const unsigned char* src, int n, RasterOp op) {
+// Source and destination never overlap (a row of another surface, or the
+// gathered row), which lets the loops run on whole vectors.
+void CombineBytes(unsigned char* __restrict__ dst, const unsigned char* __restrict__ src, int n,
+                  RasterOp op) {
   switch (op) {
     case RasterCopy:
       std::memcpy(dst, src, n);
@@ -116,8 +123,11 @@ void RasterStretch(const Surface& src, const Rect& srcRect, Surface& dst, const 
   const int dh = dstRect.bottom - dstRect.top;
   if (!Usable(src) || !Usable(dst) || sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
 
-  std::vector<int> columns;
-  std::vector<int> rows;
+  // Kept between calls so that a copy allocates nothing once warm; the
+  // program draws from one thread.
+  static std::vector<int> columns;
+  static std::vector<int> rows;
+  static std::vector<unsigned char> gathered;
   int x0 = 0;
   int y0 = 0;
   const int n = MapAxis(srcRect.left, sw, src.width, dstRect.left, dw, dst.width, columns, &x0);
@@ -126,9 +136,17 @@ void RasterStretch(const Surface& src, const Rect& srcRect, Surface& dst, const 
 
   const int dstBpp = BytesPerPixel(dst);
   const bool direct = src.bitCount == dst.bitCount && sw == dw;
-  std::vector<unsigned char> gathered(direct ? 0 : static_cast<size_t>(n) * dstBpp);
+  gathered.resize(static_cast<size_t>(n) * dstBpp);
   if (src.bitCount == 24 && dst.bitCount == 8) InitMatchCache(matchCache, OrSystem(colors.target));
-  const PaletteEntry* sourceColors = OrSystem(colors.source);
+  unsigned char sourceColors[PaletteSize][3];
+  if (src.bitCount == 8 && dst.bitCount == 24) {
+    const PaletteEntry* entries = OrSystem(colors.source);
+    for (int i = 0; i < PaletteSize; ++i) {
+      sourceColors[i][0] = entries[i].blue;
+      sourceColors[i][1] = entries[i].green;
+      sourceColors[i][2] = entries[i].red;
+    }
+  }
 
   for (int k = 0; k < m; ++k) {
     const unsigned char* srcRow = RowAt(src, rows[k]);
