@@ -46,14 +46,15 @@ static void DrawButtonFace(cairo_t* cr, const ButtonLook& look, int state, doubl
                                  static_cast<uint8_t>(grey)},
                                 0.6),
                       0.45);
-    text = {120, 116, 110};
+    text = {158, 152, 140};
   }
   const bool pressed = state == StatePressed;
-  const double push = pressed ? 1.5 * s : 0;
+  const double push = pressed ? 2 * s : 0;
   const double r = radius - (pressed ? 5.5 : 4.5) * s;
   const double x = cx, y = cy + push;
-  const Colour light = pressed ? ScaleColour(cap, 0.7) : MixColour(cap, {255, 255, 255}, 0.55);
-  const Colour dark = pressed ? ScaleColour(cap, 0.95) : ScaleColour(cap, 0.6);
+  if (pressed) cap = ScaleColour(cap, 0.8);
+  const Colour light = pressed ? ScaleColour(cap, 0.75) : MixColour(cap, {255, 255, 255}, 0.55);
+  const Colour dark = pressed ? ScaleColour(cap, 1.1) : ScaleColour(cap, 0.6);
   cairo_pattern_t* dome = cairo_pattern_create_radial(x - r * 0.35, y - r * 0.45, r * 0.1, x, y, r);
   cairo_pattern_add_color_stop_rgb(dome, 0, light.r / 255.0, light.g / 255.0, light.b / 255.0);
   cairo_pattern_add_color_stop_rgb(dome, 0.55, cap.r / 255.0, cap.g / 255.0, cap.b / 255.0);
@@ -63,9 +64,9 @@ static void DrawButtonFace(cairo_t* cr, const ButtonLook& look, int state, doubl
   cairo_fill(cr);
   cairo_pattern_destroy(dome);
   if (pressed) {  // the rim's shadow falls on the sunken cap
-    cairo_arc(cr, x, y - 1.5 * s, r, 0, 2 * M_PI);
+    cairo_arc(cr, x, y - 2.5 * s, r, 0, 2 * M_PI);
     cairo_arc_negative(cr, x, y, r, 2 * M_PI, 0);
-    SetColourAlpha(cr, {0, 0, 0}, 0.45);
+    SetColourAlpha(cr, {0, 0, 0}, 0.5);
     cairo_fill(cr);
   } else if (state == StateUp) {
     cairo_save(cr);
