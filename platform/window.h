@@ -21,17 +21,20 @@ using WindowProc = intptr_t (*)(PlatformWindow window, int message, intptr_t wPa
 // How many windows may exist at once.
 constexpr int MaxWindows = 16;
 
-// Non-client parts drawn by the core around the client area.
+// Non-client parts drawn by the core around the client area; a style is
+// WindowPlain or WindowFramed, optionally with the other two flags.
 enum WindowStyle : int {
-  WindowPlain = 0,      // borderless: the client area is the whole window
-  WindowFramed = 1,     // a dialog frame of FrameWidth pixels on each side
-  WindowCaptioned = 3,  // the frame plus a caption bar of CaptionHeight with the title
+  WindowPlain = 0,       // borderless: the client area is the whole window
+  WindowFramed = 1,      // a dialog frame of FrameWidth pixels on each side
+  WindowCaptioned = 3,   // the frame plus a caption bar of CaptionHeight with the title
+  WindowClientEdge = 4,  // with a frame: a sunken edge of ClientEdgeWidth inside it
 };
 
 // System metrics: the sizing-frame width (both directions) and the caption
 // height that dialog frames use.
 constexpr int FrameWidth = 4;
 constexpr int CaptionHeight = 19;
+constexpr int ClientEdgeWidth = 1;
 
 // How ShowWindowState shows a window.
 enum ShowState : int {

@@ -31,11 +31,10 @@ Surface SubSurface(const Surface& s, const Rect& rect) {
 }
 
 Rect WindowFrameInsets(int style) {
-  if (style == WindowCaptioned) {
-    return Rect{FrameWidth, FrameWidth + CaptionHeight, FrameWidth, FrameWidth};
-  }
-  if (style == WindowFramed) return Rect{FrameWidth, FrameWidth, FrameWidth, FrameWidth};
-  return Rect{0, 0, 0, 0};
+  if (!(style & WindowFramed)) return Rect{0, 0, 0, 0};
+  const int side = FrameWidth + (style & WindowClientEdge ? ClientEdgeWidth : 0);
+  const int caption = (style & WindowCaptioned) == WindowCaptioned ? CaptionHeight : 0;
+  return Rect{side, side + caption, side, side};
 }
 
 // A raised edge one pixel wide just inside r: light on the top and left,
@@ -61,10 +60,17 @@ static void DrawCaption(Surface& outer, const char* title) {
 }
 
 void DrawWindowFrame(Surface& outer, int style, const char* title) {
-  if (style == WindowPlain) return;
+  if (!(style & WindowFramed)) return;
   const Rect all{0, 0, outer.width, outer.height};
   RasterFill(outer, all, FaceColor, nullptr);
   DrawRaisedEdge(outer, all, FaceColor, DarkShadowColor);
   DrawRaisedEdge(outer, Rect{1, 1, outer.width - 1, outer.height - 1}, HighlightColor, ShadowColor);
-  if (style == WindowCaptioned) DrawCaption(outer, title);
+  if ((style & WindowCaptioned) == WindowCaptioned) DrawCaption(outer, title);
+  if (!(style & WindowClientEdge)) return;
+  // The sunken edge: the raised colours swapped, just outside the client area.
+  const Rect in = WindowFrameInsets(style);
+  const Rect edge{in.left - ClientEdgeWidth, in.top - ClientEdgeWidth,
+                  outer.width - in.right + ClientEdgeWidth,
+                  outer.height - in.bottom + ClientEdgeWidth};
+  DrawRaisedEdge(outer, edge, ShadowColor, HighlightColor);
 }

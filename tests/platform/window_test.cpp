@@ -79,6 +79,27 @@ TEST_P(WindowTest, CaptionedWindowHasItsClientAreaInsideTheFrame) {
   EXPECT_EQ(HeadlessPixel(10 + 1, 60), 0xffffffu) << "frame highlight";
 }
 
+// A dialog sized by its picture (pw + f / 2 + 2 f wide, ph + c + f / 2 + 2 f
+// high) with a client edge has a client area of exactly the picture.
+TEST_P(WindowTest, ClientEdgeDialogFitsThePictureExactly) {
+  const int pw = 150;
+  const int ph = 60;
+  const int f = FrameWidth;
+  for (int style : {WindowFramed | WindowClientEdge, WindowCaptioned | WindowClientEdge}) {
+    const int c = (style & WindowCaptioned) == WindowCaptioned ? CaptionHeight : 0;
+    const PlatformWindow w =
+        OpenLoggedWindow(Rect{0, 0, pw + f / 2 + 2 * f, ph + c + f / 2 + 2 * f}, style, "d", Red);
+    Rect client;
+    ASSERT_TRUE(WindowGetClientRect(w, &client));
+    EXPECT_EQ(client.right, pw);
+    EXPECT_EQ(client.bottom, ph);
+    const Point origin = WindowClientToScreen(w, Point{0, 0});
+    EXPECT_EQ(HeadlessPixel(origin.x - 1, origin.y), 0x808080u) << "sunken edge";
+    EXPECT_EQ(HeadlessPixel(origin.x + pw, origin.y + 5), 0xffffffu);
+    WindowDestroy(w);
+  }
+}
+
 TEST_P(WindowTest, MoveKeepsTheClientPixelsAndFillsNewAreaWithTheBackground) {
   const PlatformWindow w = OpenLoggedWindow(Rect{0, 0, 50, 50}, WindowPlain, "m", Red);
   Surface* fb = WindowFramebuffer(w);
