@@ -8,11 +8,21 @@
 
 static int swappedButtons = 0;
 static int desktopFocus = 1;
+static PlatformWindow capture = 0;
 
 static int IsPrimary(int button) { return (button == ButtonLeft) != (swappedButtons != 0); }
 
+static void PostPress(PlatformWindow target, int button, Point client) {
+  const int id = IsPrimary(button) ? MsgLeftButtonDown : MsgRightButtonDown;
+  PostWindowMessage(target, id, 0, MessagePackPoint(client.x, client.y));
+}
+
 static void DeliverPress(const InputEvent& event) {
   const Point at{event.x, event.y};
+  if (WindowExists(capture)) {
+    PostPress(capture, event.button, WindowScreenToClient(capture, at));
+    return;
+  }
   const PlatformWindow target = WindowAtPoint(at);
   if (target == 0 || WindowInputBlocked(target)) return;
   if (desktopFocus && WindowFocus() != target) {
@@ -23,9 +33,7 @@ static void DeliverPress(const InputEvent& event) {
   WindowGetClientRect(target, &client);
   const Point p = WindowScreenToClient(target, at);
   // Presses on the frame or caption are not the client's.
-  if (!RectContains(client, p)) return;
-  const int id = IsPrimary(event.button) ? MsgLeftButtonDown : MsgRightButtonDown;
-  PostWindowMessage(target, id, 0, MessagePackPoint(p.x, p.y));
+  if (RectContains(client, p)) PostPress(target, event.button, p);
 }
 
 static void DeliverKey(const InputEvent& event) {
@@ -73,8 +81,14 @@ int PrimaryButtonDown() {
   return (buttons & (swappedButtons ? ButtonRight : ButtonLeft)) != 0;
 }
 
+void SetPointerCapture(PlatformWindow window) { capture = window; }
+PlatformWindow PointerCapture() { return WindowExists(capture) ? capture : 0; }
+
 void SetSwappedButtons(int swapped) { swappedButtons = swapped != 0; }
 int SwappedButtons() { return swappedButtons; }
 int DesktopHasFocus() { return desktopFocus; }
 
-void InputReset() { desktopFocus = 1; }
+void InputReset() {
+  desktopFocus = 1;
+  capture = 0;
+}

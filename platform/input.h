@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/geometry.h"
+#include "platform/window.h"
 
 // Keys: letters are their upper-case ASCII codes 'A'..'Z' and digits
 // '0'..'9'; the others are below.
@@ -53,6 +54,14 @@ struct InputEvent {
 // while the desktop has the keyboard focus. Focus events post kill-focus and
 // set-focus messages to the focus window.
 void DeliverInput(const InputEvent& event);
+
+// Called by a popup menu while it is open: every press goes to window (in
+// its client coordinates, which may lie outside it; points left of or above
+// it wrap in the unsigned halves of the message, so read the pointer for
+// them), whatever lies under the pointer and whether or not that is
+// disabled. 0 ends the capture; it also ends when the window goes.
+void SetPointerCapture(PlatformWindow window);
+PlatformWindow PointerCapture();
 
 // The pointer position in screen coordinates, read from the device now.
 Point ReadPointerScreen();

@@ -100,4 +100,18 @@ TEST_F(InputTest, PressOnAnotherEnabledWindowGivesItTheFocusFirst) {
   EXPECT_EQ(MessageLog()[2].id, MsgLeftButtonDown);
 }
 
+TEST_F(InputTest, CaptureTakesEveryPressEvenOverADisabledWindow) {
+  WindowEnable(back, 0);
+  SetPointerCapture(front);
+  HeadlessQueueClick(HeadlessNext, 350, 280);  // on the disabled back window
+  HeadlessQueue(HeadlessEvent{HeadlessRightClick, HeadlessNext, 150, 60, 0});
+  while (HeadlessScriptPending() > 0) DispatchPending();
+  using P = std::array<int, 3>;
+  EXPECT_EQ(Presses(front),
+            (std::vector<P>{P{MsgLeftButtonDown, 350 - 100 - FrameWidth, 280 - 50 - FrameWidth},
+                            P{MsgRightButtonDown, 150 - 100 - FrameWidth, 60 - 50 - FrameWidth}}));
+  WindowDestroy(front);
+  EXPECT_EQ(PointerCapture(), 0);
+}
+
 }  // namespace

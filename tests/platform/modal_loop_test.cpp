@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/clock.h"
 #include "platform/headless/headless.h"
 #include "platform/input.h"
+#include "platform/timers.h"
 #include "tests/platform/message_log.h"
 
 namespace {
@@ -86,6 +88,45 @@ TEST_F(ModalLoopTest, QuitEndsTheLoopAndIsPostedAgainForTheOuterLoop) {
   Message m;
   ASSERT_EQ(GetMessageWait(&m), 0);
   EXPECT_EQ(m.wParam, 3);
+}
+
+// A splash screen as the dialog screens make it: a timer set at its
+// initialisation closes it, as does a click.
+intptr_t SplashProc(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam) {
+  MessageLog().push_back(LoggedMessage{window, id, wParam, lParam});
+  if (id == MsgInitDialog) SetWindowTimer(window, 1000, 5000);
+  if ((id == MsgTimer && wParam == 1000) || id == MsgLeftButtonDown) {
+    KillWindowTimer(window, 1000);
+    EndModalLoop(window, id);
+  }
+  return DefaultWindowProc(window, id, wParam, lParam);
+}
+
+class SplashTest : public ModalLoopTest {
+ protected:
+  int RunSplash() {
+    const PlatformWindow splash = WindowCreate(
+        WindowSpec{"splash", "", Rect{88, 73, 312, 227}, SplashProc, WindowPlain, beneath, 0});
+    SendWindowMessage(splash, MsgInitDialog, 0, 0);
+    WindowInvalidate(beneath);
+    return RunModalLoop(splash, beneath, ModalSystem);
+  }
+};
+
+TEST_F(SplashTest, ClosesByItsTimerOnTheVirtualClockWhileTheOwnerIsPainted) {
+  const uint32_t start = ClockNowMs();
+  EXPECT_EQ(RunSplash(), MsgTimer);
+  EXPECT_EQ(ClockNowMs() - start, 5000u);
+  EXPECT_EQ(CountLogged(beneath, MsgPaint), 1);
+}
+
+TEST_F(SplashTest, ClickClosesItEarlyAndTheTimerNeverFires) {
+  const uint32_t start = ClockNowMs();
+  HeadlessQueueClick(start + 1200, 200, 150);
+  EXPECT_EQ(RunSplash(), MsgLeftButtonDown);
+  EXPECT_EQ(ClockNowMs() - start, 1200u);
+  Message m;
+  while (GetMessageWait(&m) == 1) EXPECT_NE(m.id, MsgTimer);
 }
 
 }  // namespace
