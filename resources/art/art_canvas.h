@@ -27,7 +27,7 @@ Colour MixColour(Colour a, Colour b, double t);  // t 0 gives a, 1 gives b
 Colour ScaleColour(Colour c, double factor);     // darker below 1, clamped
 
 enum FontFace { SansRegular, SansBold, SansItalic, SerifBold, SerifRegular, ScriptFace };
-// Selects the face at `size` pixels, unhinted so that both scales look alike.
+// Selects the face at `size` pixels, lightly hinted for crisp small text.
 void SetFont(cairo_t* cr, FontFace face, double size);
 double TextWidth(cairo_t* cr, const char* text);
 // Draws `text` with its ink box centred on (cx, cy).

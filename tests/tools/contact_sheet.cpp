@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "resources/resource_table.h"
+#include "view/table_layout.h"
 
 namespace {
 
@@ -206,126 +207,77 @@ void PasteMasked(const Image& picture, const Image& mask, Image* dst, int x, int
   }
 }
 
-bool PasteSprite(int picture, int mask, Image* table, int x, int y) {
+bool PasteSprite(int picture, int mask, Image* table, Point at) {
   Image p, m;
   if (!LoadPicture(picture, &p) || !LoadPicture(mask, &m)) return false;
-  PasteMasked(p, m, table, x, y);
+  PasteMasked(p, m, table, at.x, at.y);
   return true;
 }
 
-// Positions the painter uses, per set: card offsets, hold markers, buttons,
-// lamp, bet panel, meters.
-struct SetPlaces {
-  int offset;
-  int cardX[5], cardY, cardW, cardH, cellW, cellH;
-  int holdX[5], holdY;
-  int buttonX[3], buttonY;
-  int lampX, lampY;
-  int panelX, panelY;
-  int digitX[3], digitY;
-  int digitRects[10][2];  // left, right
-};
-const SetPlaces kSets[2] = {
-    {0,
-     {42, 161, 280, 398, 516},
-     272,
-     81,
-     98,
-     83,
-     100,
-     {43, 162, 281, 400, 519},
-     382,
-     {451, 515, 579},
-     419,
-     220,
-     73,
-     354,
-     49,
-     {99, 252, 401},
-     442,
-     {{0, 9},
-      {11, 18},
-      {20, 29},
-      {31, 40},
-      {42, 52},
-      {54, 63},
-      {65, 74},
-      {76, 84},
-      {86, 96},
-      {98, 107}}},
-    {400,
-     {54, 203, 352, 500, 648},
-     340,
-     100,
-     122,
-     102,
-     124,
-     {51, 202, 350, 497, 646},
-     477,
-     {565, 645, 725},
-     524,
-     273,
-     90,
-     443,
-     61,
-     {132, 317, 493},
-     552,
-     {{0, 12},
-      {14, 22},
-      {24, 35},
-      {37, 48},
-      {50, 63},
-      {65, 75},
-      {77, 88},
-      {90, 101},
-      {103, 115},
-      {117, 128}}},
-};
-
-void PaintNumber(const Image& digits, Image* table, int x, int y, const char* text, int height) {
-  const SetPlaces& s = digits.width == 108 ? kSets[0] : kSets[1];
-  for (const char* c = text; *c; ++c) {
-    const int d = *c - '0';
-    const int left = s.digitRects[d][0], w = s.digitRects[d][1] - left;
-    for (int row = 0; row < height; ++row) {
-      for (int col = 0; col < w; ++col) {
-        std::memcpy(table->At(x + col, y + row),
-                    &digits.rgb[(static_cast<size_t>(row) * digits.width + left + col) * 3], 3);
-      }
+// The digit cells of a sheet: the runs between its light separator
+// columns, each without the dark column that ends it.
+std::vector<std::pair<int, int>> DigitCells(Image& digits) {
+  std::vector<std::pair<int, int>> cells;
+  int left = 0;
+  for (int x = 0; x <= digits.width; ++x) {
+    if (x == digits.width || digits.At(x, 0)[0] > 150) {
+      cells.emplace_back(left, x - 1);
+      left = x + 1;
     }
-    x += w;
+  }
+  return cells;
+}
+
+void PaintNumber(Image& digits, Image* table, Point at, const char* text) {
+  const std::vector<std::pair<int, int>> cells = DigitCells(digits);
+  int x = at.x;
+  for (const char* c = text; *c; ++c) {
+    const auto [left, right] = cells.at(static_cast<size_t>(*c - '0'));
+    for (int row = 0; row < digits.height - 1; ++row) {
+      std::memcpy(table->At(x, at.y + row), digits.At(left, row),
+                  3 * static_cast<size_t>(right - left));
+    }
+    x += right - left;
   }
 }
 
-bool ComposeTable(const SetPlaces& s, Image* table) {
+// Pastes pieces of the set of `layout` onto its background at the
+// painter's positions: a hand with a back among the faces, two hold markers,
+// the three button states, the royal flush lamp, a bet of 3 and the meters.
+bool ComposeTable(int32_t layout, Image* table) {
+  TableLayout = layout;
+  const TableGeometry& g = CurrentGeometry();
   Image sheet, back, digits;
-  if (!LoadPicture(128 + s.offset, table) || !LoadPicture(138 + s.offset, &sheet) ||
-      !LoadPicture(139 + s.offset, &back) || !LoadPicture(142 + s.offset, &digits)) {
+  if (!LoadPicture(BackgroundPicture + layout, table) ||
+      !LoadPicture(CardSheetPicture + layout, &sheet) ||
+      !LoadPicture(CardBackPicture + layout, &back) ||
+      !LoadPicture(DigitSheetPicture + layout, &digits)) {
     return false;
   }
-  PasteSprite(146 + 3 + s.offset, 152 + s.offset, table, s.panelX, s.panelY);
-  const int codes[5] = {35, 36, 52, 38, 26};  // ten, jack, a back, king, ace of spades
-  for (int place = 0; place < 5; ++place) {
-    const int x = s.cardX[place] + 1, y = s.cardY + 1;
-    if (codes[place] == 52) {
+  PasteSprite(BetPanelPicture + 3 + layout, BetPanelMask + layout, table, g.betPanel);
+  const int cardW = sheet.width / 13 - 1, cardH = sheet.height / 4 - 1;  // with its edge
+  const int codes[5] = {35, 36, CardBack, 38, 26};  // ten, jack, a back, king, ace of spades
+  for (int place = 0; place < CardPlaceCount; ++place) {
+    const int x = g.cardOffsets[place].x + 1, y = g.cardOffsets[place].y + 1;
+    if (codes[place] == CardBack) {
       Paste(back, table, x, y);
       continue;
     }
-    const int left = 1 + s.cellW * (codes[place] % 13), top = 1 + s.cellH * (codes[place] / 13);
-    for (int row = 0; row < s.cardH; ++row) {
-      std::memcpy(table->At(x, y + row), sheet.At(left, top + row), 3 * s.cardW);
+    const int left = 1 + (cardW + 1) * (codes[place] % 13),
+              top = 1 + (cardH + 1) * (codes[place] / 13);
+    for (int row = 0; row < cardH - 1; ++row) {
+      std::memcpy(table->At(x, y + row), sheet.At(left, top + row),
+                  3 * static_cast<size_t>(cardW - 1));
     }
   }
-  PasteSprite(140 + s.offset, 141 + s.offset, table, s.holdX[0], s.holdY);
-  PasteSprite(140 + s.offset, 141 + s.offset, table, s.holdX[4], s.holdY);
-  for (int b = 0; b < 3; ++b) {  // Bet One up, Bet Max pressed, Deal/Draw disabled
-    PasteSprite(129 + 3 * b + b + s.offset, 143 + s.offset, table, s.buttonX[b], s.buttonY);
+  PasteSprite(HoldMarkerPicture + layout, HoldMarkerMask + layout, table, g.holdMarkers[0]);
+  PasteSprite(HoldMarkerPicture + layout, HoldMarkerMask + layout, table, g.holdMarkers[4]);
+  for (int b = 0; b < ButtonCount; ++b) {  // Bet One up, Bet Max pressed, Deal/Draw disabled
+    PasteSprite(129 + 3 * b + b + layout, ButtonMask + layout, table, g.buttons[b]);
   }
-  PasteSprite(144 + s.offset, 145 + s.offset, table, s.lampX, s.lampY);
-  const int digitHeight = s.offset ? 20 : 15;
-  const char* values[3] = {"999999999", "4000", "3"};
-  for (int m = 0; m < 3; ++m)
-    PaintNumber(digits, table, s.digitX[m], s.digitY, values[m], digitHeight);
+  PasteSprite(LampPicture + layout, LampMask + layout, table, {g.lampX, g.lampY[RoyalFlush]});
+  const char* values[MeterCount] = {"999999999", "4000", "3"};
+  for (int m = 0; m < MeterCount; ++m) PaintNumber(digits, table, g.meters[m].digits, values[m]);
   return true;
 }
 
@@ -343,13 +295,13 @@ std::vector<std::pair<int, Image>> Pictures(const std::vector<int>& ids) {
 int main(int argc, char** argv) {
   const std::string dir = argc > 1 ? argv[1] : ".";
   bool ok = true;
-  for (const SetPlaces& s : kSets) {
+  for (int32_t layout : {Layout640, Layout800}) {
     std::vector<int> ids;
-    for (int id = 128; id <= 152; ++id) ids.push_back(id + s.offset);
-    const std::string set = s.offset ? "800" : "640";
+    for (int id = 128; id <= 152; ++id) ids.push_back(id + layout);
+    const std::string set = layout ? "800" : "640";
     ok = WritePng(dir + "/sheet_" + set + ".png", Sheet(Pictures(ids), 1400)) && ok;
     Image table;
-    ok = ComposeTable(s, &table) && WritePng(dir + "/table_" + set + ".png", table) && ok;
+    ok = ComposeTable(layout, &table) && WritePng(dir + "/table_" + set + ".png", table) && ok;
   }
   std::vector<std::pair<int, Image>> dialogs = Pictures({2001, 2003, 153, 155, 174});
   for (const Image& icon : LoadIconImages()) dialogs.emplace_back(176, icon);
