@@ -47,18 +47,6 @@ void BM_FullCopy24(benchmark::State& state) {
 }
 BENCHMARK(BM_FullCopy24);
 
-void BM_FullCopy24Memcpy(benchmark::State& state) {
-  const size_t bytes = static_cast<size_t>(SurfaceStride(TableWidth, 24)) * TableHeight;
-  std::vector<unsigned char> src(bytes, 1);
-  std::vector<unsigned char> dst(bytes);
-  for (auto _ : state) {
-    std::memcpy(dst.data(), src.data(), bytes);
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * bytes);
-}
-BENCHMARK(BM_FullCopy24Memcpy);
-
 // The mask (8 bits, resolved through the palette) ORed in, then the button's
 // picture ANDed, as a press of a button paints it.
 void BM_MaskedPaste(benchmark::State& state) {
@@ -77,8 +65,9 @@ void BM_MaskedPaste(benchmark::State& state) {
 }
 BENCHMARK(BM_MaskedPaste);
 
-void BM_MaskedPasteMemcpy(benchmark::State& state) {
-  const size_t bytes = 3 * ButtonWidth * ButtonHeight;
+// A plain memcpy of bytes: the yardstick of each copy above.
+void BM_Memcpy(benchmark::State& state) {
+  const auto bytes = static_cast<size_t>(state.range(0));
   std::vector<unsigned char> src(bytes, 1);
   std::vector<unsigned char> dst(bytes);
   for (auto _ : state) {
@@ -87,7 +76,8 @@ void BM_MaskedPasteMemcpy(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * bytes);
 }
-BENCHMARK(BM_MaskedPasteMemcpy);
+// The full table's bytes, and the button's.
+BENCHMARK(BM_Memcpy)->Arg(2400 * TableHeight)->Arg(3 * ButtonWidth * ButtonHeight);
 
 }  // namespace
 

@@ -17,11 +17,11 @@ constexpr int StretchColorOnColor = 3;
 constexpr int BackgroundTransparent = 1;
 
 struct DrawContext {
-  Surface* surface;              // where drawing goes; null: a context without a surface
-  const PaletteEntry* palette;   // the selected logical palette, or null
-  int stretchMode;               // 0 or StretchColorOnColor
-  int backgroundMode;            // 0 or BackgroundTransparent
-  uint32_t textColor;            // 0x00BBGGRR
-  int textAlign;                 // TextAlign* flags of platform/font.h
-  PlatformWindow window;         // the window of a window context, else 0
+  Surface* surface;             // where drawing goes; null: a context without a surface
+  const PaletteEntry* palette;  // the selected logical palette, or null
+  int stretchMode;              // 0 or StretchColorOnColor
+  int backgroundMode;           // 0 or BackgroundTransparent
+  uint32_t textColor;           // 0x00BBGGRR
+  int textAlign;                // TextAlign* flags of platform/font.h
+  PlatformWindow window;        // the window of a window context, else 0
 };

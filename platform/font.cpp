@@ -224,7 +224,8 @@ int TextLength(const char* text, int count) {
 }
 
 int ScaleUnits(FT_Face face, int units, int charHeight) {
-  return static_cast<int>(std::lround(static_cast<double>(units) * charHeight / face->units_per_EM));
+  return static_cast<int>(
+      std::lround(static_cast<double>(units) * charHeight / face->units_per_EM));
 }
 
 FontMetrics MetricsOf(FT_Face face, int charHeight) {
@@ -329,31 +330,32 @@ void AlignOffset(int align, int width, const FontMetrics& m, int* dx, int* dy) {
   }
 }
 
-// Underline and strikeout boxes in the text's own frame.
+// A line across the whole text, top pixels below the baseline (negative:
+// above) and thickness pixels thick, in the text's own frame.
+void DrawTextLine(Surface& target, const LineBox& base, int width, int top, int thickness,
+                  const unsigned char* value) {
+  LineBox box = base;
+  box.x0 = 0;
+  box.x1 = width;
+  box.y0 = top;
+  box.y1 = top + std::max(1, thickness);
+  FillLineBox(target, box, value);
+}
+
+// Underline and strikeout where the font's tables put them.
 void DecorationLines(FT_Face face, int charHeight, int width, const FontSpec& spec,
-                     LineBox& base, Surface& target, const unsigned char* value) {
-  const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+                     const LineBox& base, Surface& target, const unsigned char* value) {
   if (spec.underline) {
-    const int thickness = std::max(1, ScaleUnits(face, face->underline_thickness, charHeight));
-    const int position = std::max(1, -ScaleUnits(face, face->underline_position, charHeight));
-    LineBox box = base;
-    box.x0 = 0;
-    box.x1 = width;
-    box.y0 = position;
-    box.y1 = position + thickness;
-    FillLineBox(target, box, value);
+    DrawTextLine(target, base, width,
+                 std::max(1, -ScaleUnits(face, face->underline_position, charHeight)),
+                 ScaleUnits(face, face->underline_thickness, charHeight), value);
   }
   if (spec.strikeout) {
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     const int size = os2 != nullptr ? os2->yStrikeoutSize : face->underline_thickness;
     const int rise = os2 != nullptr ? os2->yStrikeoutPosition : face->units_per_EM / 4;
-    const int thickness = std::max(1, ScaleUnits(face, size, charHeight));
-    const int top = -ScaleUnits(face, rise, charHeight);
-    LineBox box = base;
-    box.x0 = 0;
-    box.x1 = width;
-    box.y0 = top;
-    box.y1 = top + thickness;
-    FillLineBox(target, box, value);
+    DrawTextLine(target, base, width, -ScaleUnits(face, rise, charHeight),
+                 ScaleUnits(face, size, charHeight), value);
   }
 }
 
@@ -379,8 +381,8 @@ int FontMeasureText(const FontSpec& spec, const char* text, int count) {
   return static_cast<int>((width + 32) >> 6);
 }
 
-void FontDrawText(Surface& target, const FontSpec& spec, int x, int y, const char* text,
-                  int count, uint32_t color, int align, const PaletteEntry* targetColors) {
+void FontDrawText(Surface& target, const FontSpec& spec, int x, int y, const char* text, int count,
+                  uint32_t color, int align, const PaletteEntry* targetColors) {
   ResolvedFont* font = Resolve(spec);
   const int length = TextLength(text, count);
   if (font == nullptr || length == 0 || target.pixels == nullptr) return;

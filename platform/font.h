@@ -22,11 +22,11 @@ constexpr int FontWeightNormal = 400;
 constexpr int FontWeightBold = 700;
 
 // Text alignment flags, combined with |: one horizontal and one vertical.
-constexpr int TextAlignLeft = 0;    // the text starts at x
-constexpr int TextAlignRight = 2;   // the text ends at x
-constexpr int TextAlignCenter = 6;  // the text is centred on x
-constexpr int TextAlignTop = 0;     // y is the top of the text's cell
-constexpr int TextAlignBottom = 8;  // y is the bottom of the text's cell
+constexpr int TextAlignLeft = 0;       // the text starts at x
+constexpr int TextAlignRight = 2;      // the text ends at x
+constexpr int TextAlignCenter = 6;     // the text is centred on x
+constexpr int TextAlignTop = 0;        // y is the top of the text's cell
+constexpr int TextAlignBottom = 8;     // y is the bottom of the text's cell
 constexpr int TextAlignBaseline = 24;  // y is the baseline
 
 struct FontSpec {
@@ -65,8 +65,8 @@ int FontMeasureText(const FontSpec& spec, const char* text, int count);
 // change; everything is clipped to the surface. On an 8-bit target the
 // colour becomes the nearest entry of targetColors (null: the system
 // palette).
-void FontDrawText(Surface& target, const FontSpec& spec, int x, int y, const char* text,
-                  int count, uint32_t color, int align, const PaletteEntry* targetColors);
+void FontDrawText(Surface& target, const FontSpec& spec, int x, int y, const char* text, int count,
+                  uint32_t color, int align, const PaletteEntry* targetColors);
 
 // The family name of the installed font that spec maps to, such as
 // "Liberation Sans"; empty when none is installed. For tests and reports.

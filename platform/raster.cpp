@@ -172,8 +172,8 @@ void RasterPixelValue(uint32_t color, int bitCount, const PaletteEntry* targetCo
   const int green = (color >> 8) & 0xff;
   const int blue = (color >> 16) & 0xff;
   if (bitCount == 8) {
-    out[0] = static_cast<unsigned char>(
-        PaletteNearestIndex(OrSystem(targetColors), red, green, blue));
+    out[0] =
+        static_cast<unsigned char>(PaletteNearestIndex(OrSystem(targetColors), red, green, blue));
     out[1] = out[2] = 0;
     return;
   }

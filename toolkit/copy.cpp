@@ -50,7 +50,8 @@ void tb_CopyBitmap(BitmapId src, int dst, const Rect* srcRect, const Rect* dstRe
     ShowErrorBox("Invalid destination window! (tb_CopyBitmap)");
     return;
   }
-  DrawTarget target = AcquireTarget(dst);
+  DrawTarget target;
+  AcquireTarget(dst, &target);
   const DrawContext* source = SourceContext(src);
   if (target.context != nullptr && source != nullptr) {
     PrepareDestination(*target.context);
@@ -86,7 +87,8 @@ void tb_CopyBitmapBits(BitmapId src, BitmapId dst, const Rect* srcRect, const Re
 
 void tb_CopyMaskedBitmap(BitmapId picture, BitmapId mask, int dst, const Rect* pictureRect,
                          const Rect* maskRect, const Rect* dstRect) {
-  DrawTarget target = AcquireTarget(dst);
+  DrawTarget target;
+  AcquireTarget(dst, &target);
   if (target.context == nullptr) return;
   PrepareDestination(*target.context);
   if (const DrawContext* maskContext = SourceContext(mask)) {

@@ -2,20 +2,19 @@
 
 #include "toolkit/slots.h"
 
-DrawTarget AcquireTarget(int id) {
-  DrawTarget target{};
+void AcquireTarget(int id, DrawTarget* target) {
+  *target = DrawTarget{};
   if (id < FirstWindowId) {
     BitmapSlot* slot = BitmapSlotOf(id);
-    target.context = slot != nullptr ? slot->context : nullptr;
-    return target;
+    target->context = slot != nullptr ? slot->context : nullptr;
+    return;
   }
   const WindowSlot* slot = WindowSlotOf(id);
   const PlatformWindow window = slot != nullptr ? slot->handle : 0;
   Surface* framebuffer = window != 0 ? WindowFramebuffer(window) : nullptr;
-  if (framebuffer == nullptr) return target;
-  target.windowContext = DrawContext{framebuffer, nullptr, 0, 0, 0, 0, window};
-  target.context = &target.windowContext;
-  return target;
+  if (framebuffer == nullptr) return;
+  target->windowContext = DrawContext{framebuffer, nullptr, 0, 0, 0, 0, window};
+  target->context = &target->windowContext;
 }
 
 int ReleaseTarget(DrawTarget& target, const Rect& changed, int id) {

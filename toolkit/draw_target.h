@@ -6,15 +6,17 @@
 #include "platform/draw_context.h"
 #include "platform/geometry.h"
 
+// Not to be copied: context may point at windowContext inside it.
 struct DrawTarget {
-  DrawContext* context;   // null when the target has no context
+  DrawContext* context;       // null when the target has no context
   DrawContext windowContext;  // a window's context, made for this call
 };
 
-// The context of id: below 5000 the bitmap slot's own (null for an id
-// outside the table or a slot without one), else a new context of the
-// window slot's window (null when the window has no framebuffer).
-DrawTarget AcquireTarget(int id);
+// Fills target with the context of id: below 5000 the bitmap slot's own
+// (null for an id outside the table or a slot without one), else a new
+// context of the window slot's window, kept in target itself (null when the
+// window has no framebuffer).
+void AcquireTarget(int id, DrawTarget* target);
 
 // Ends the call: a window context presents changed (clipped to the window)
 // and is dropped. Returns 0 when a window context could not be released

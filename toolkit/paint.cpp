@@ -55,7 +55,8 @@ void tb_PaintRect(int id, const Rect* r) {
     ShowErrorBox("Invalid bitmap! (tb_PaintRect)");
     return;
   }
-  DrawTarget target = AcquireTarget(id);
+  DrawTarget target;
+  AcquireTarget(id, &target);
   if (target.context == nullptr || target.context->surface == nullptr) {
     ShowErrorBox("Bitmap does not have a DC! (tb_PaintRect)");
     return;

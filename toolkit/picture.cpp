@@ -87,8 +87,8 @@ PictureRecord tb_LoadPictureResource(int /*instance*/, int id) {
     return PictureRecord{};
   }
   if (bitCount != 8 && bitCount != 24) return PictureRecord{};
-  const size_t needed = RowsOffset(bitCount) +
-                        static_cast<size_t>(SurfaceStride(width, bitCount)) * height;
+  const size_t needed =
+      RowsOffset(bitCount) + static_cast<size_t>(SurfaceStride(width, bitCount)) * height;
   if (data.size < needed) return PictureRecord{};
   auto* copy = static_cast<unsigned char*>(std::malloc(needed));
   if (copy == nullptr) return PictureRecord{};

@@ -11,10 +11,10 @@
 #include "toolkit/picture.h"
 
 struct BitmapSlot {
-  int free;              // non-zero while not in use
+  int free;               // non-zero while not in use
   PictureRecord picture;  // the surface; all null while free
-  DrawContext* context;  // the slot's own context; null while free
-  Rect bounds;           // (0, 0, width, height) of the last picture made here
+  DrawContext* context;   // the slot's own context; null while free
+  Rect bounds;            // (0, 0, width, height) of the last picture made here
   PackedColor foreColor;
   int16_t fontFace;
   int16_t fontSize;

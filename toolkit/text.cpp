@@ -82,8 +82,8 @@ int AlignFlags(int hAlign, int vAlign) {
 // an access-letter mark and takes no room, "&&" is one '&'.
 std::string WithoutAccessMarks(const char* text, int count) {
   std::string shown;
-  const int length = count < 0 ? static_cast<int>(std::strlen(text))
-                               : static_cast<int>(strnlen(text, count));
+  const int length =
+      count < 0 ? static_cast<int>(std::strlen(text)) : static_cast<int>(strnlen(text, count));
   for (int i = 0; i < length; ++i) {
     if (text[i] == '&' && i + 1 < length) ++i;
     shown += text[i];
@@ -97,7 +97,8 @@ int tb_DrawStyledText(int id, int x, int y, const char* text, int count, double 
                       int hAlign, int vAlign) {
   TextAttributes attributes;
   if (text == nullptr || !AttributesOf(id, &attributes)) return 0;
-  DrawTarget target = AcquireTarget(id);
+  DrawTarget target;
+  AcquireTarget(id, &target);
   if (target.context == nullptr || target.context->surface == nullptr) return 0;
   const FontSpec spec = SpecOf(attributes, RoundToInt(angle * 10));
   DrawContext& context = *target.context;

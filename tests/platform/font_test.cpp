@@ -4,21 +4,13 @@
 
 #include <string>
 
+#include "tests/platform/test_surface.h"
+
 namespace {
 
 FontSpec Face(const char* name, int family, int height = 12) {
   return FontSpec{name, family, height, FontWeightNormal, 0, 0, 0, 0};
 }
-
-struct TestSurface {
-  Surface s{};
-  TestSurface(int width, int height, int bitCount) {
-    EXPECT_EQ(SurfaceCreate(&s, width, height, bitCount), 1);
-  }
-  ~TestSurface() { SurfaceFree(&s); }
-  TestSurface(const TestSurface&) = delete;
-  TestSurface& operator=(const TestSurface&) = delete;
-};
 
 struct Ink {
   int count = 0;
@@ -115,8 +107,8 @@ TEST(Font, EightBitTargetsTakeTheNearestEntry) {
 TEST(Font, TextIsClippedToTheSurface) {
   TestSurface s(20, 10, 8);
   const char* text = "Clipped on every side";
-  FontDrawText(s.s, Face("Arial", FontFamilyModern, 24), -7, -9, text, 21, 0xffffff,
-               TextAlignLeft, nullptr);
+  FontDrawText(s.s, Face("Arial", FontFamilyModern, 24), -7, -9, text, 21, 0xffffff, TextAlignLeft,
+               nullptr);
   EXPECT_GT(InkOf(s.s, 255).count, 0);
 }
 

@@ -8,7 +8,7 @@ TEST(Surface, StrideIsTheRowRoundedUpToFourBytes) {
     int bitCount;
     int stride;
   };
-  const Case cases[] = {{18, 8, 20}, {59, 24, 180}, {1, 8, 4}, {4, 8, 4},
+  const Case cases[] = {{18, 8, 20}, {59, 24, 180}, {1, 8, 4},      {4, 8, 4},
                         {4, 24, 12}, {5, 24, 16},   {800, 24, 2400}};
   for (const Case& c : cases) {
     EXPECT_EQ(SurfaceStride(c.width, c.bitCount), c.stride) << c.width << "x" << c.bitCount;

@@ -15,6 +15,23 @@ int Sampled(int i, int n, int length) {
   return static_cast<int>((2LL * i + 1) * length / (2LL * n));
 }
 
+// Whether the width x height bitmap shows Pattern shifted by (dx, dy)
+// inside placed and the colour outside everywhere else.
+::testing::AssertionResult ShowsPatternIn(BitmapId id, int width, int height, const Rect& placed,
+                                          int dx, int dy, uint32_t outside) {
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const uint32_t want = tb_PointInRect(x, y, &placed) ? Pattern(x - dx, y - dy) : outside;
+      const uint32_t seen = BitmapPixel(id, x, y);
+      if (seen != want) {
+        return ::testing::AssertionFailure()
+               << "(" << x << ", " << y << ") is " << std::hex << seen << ", expected " << want;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace
 
 using Copy = ToolkitTest;
@@ -25,13 +42,7 @@ TEST_F(Copy, EqualSizesCopyPixelForPixelAndNothingElse) {
   const Rect from = {10, 5, 110, 55};
   const Rect to = {40, 30, 140, 80};
   tb_CopyBitmap(src, dst, &from, &to, 0);
-  for (int y = 0; y < 200; ++y) {
-    for (int x = 0; x < 300; ++x) {
-      const bool inside = x >= 40 && x < 140 && y >= 30 && y < 80;
-      const uint32_t want = inside ? Pattern(x - 30, y - 25) : Grey;
-      ASSERT_EQ(BitmapPixel(dst, x, y), want) << x << "," << y;
-    }
-  }
+  EXPECT_TRUE(ShowsPatternIn(dst, 300, 200, to, 30, 25, Grey));
 }
 
 TEST_F(Copy, DoubledRectangleGivesTwoByTwoBlocks) {
@@ -66,12 +77,7 @@ TEST_F(Copy, CopyBitmapBitsTakesTheSourceSizeAtTheDestinationCorner) {
   const Rect from = {5, 5, 25, 15};
   const Rect to = {30, 40, 31, 41};
   tb_CopyBitmapBits(src, dst, &from, &to, 0);
-  for (int y = 0; y < 80; ++y) {
-    for (int x = 0; x < 80; ++x) {
-      const bool inside = x >= 30 && x < 50 && y >= 40 && y < 50;
-      ASSERT_EQ(BitmapPixel(dst, x, y), inside ? Pattern(x - 25, y - 35) : Grey);
-    }
-  }
+  EXPECT_TRUE(ShowsPatternIn(dst, 80, 80, Rect{30, 40, 50, 50}, 25, 35, Grey));
 }
 
 TEST_F(Copy, CopyToTheWindowShowsOnTheScreen) {
@@ -129,9 +135,8 @@ TEST_F(Copy, CopyToAClosedWindowReportsTheRelease) {
 // An empty shape: the sprite is pure white where the mask is black.
 TEST_F(Copy, AllBlackMaskLeavesTheDestination) {
   const BitmapId sprite = Solid(PictureA, 20, 20, White);
-  const BitmapId mask = Load(MaskPicture, MakePicture8(20, 20, GreyRamp(), [](int, int) {
-                               return 0;
-                             }), 8);
+  const BitmapId mask =
+      Load(MaskPicture, MakePicture8(20, 20, GreyRamp(), [](int, int) { return 0; }), 8);
   const BitmapId dst = Load(PictureB, MakePicture24(40, 40, Pattern), 24);
   const Rect r = {0, 0, 20, 20};
   const Rect to = {10, 10, 30, 30};
@@ -143,30 +148,24 @@ TEST_F(Copy, AllBlackMaskLeavesTheDestination) {
 
 TEST_F(Copy, AllWhiteMaskReplacesTheRectangleBySprite) {
   const BitmapId sprite = Load(PictureA, MakePicture24(20, 20, Pattern), 24);
-  const BitmapId mask = Load(MaskPicture, MakePicture8(20, 20, GreyRamp(), [](int, int) {
-                               return 255;
-                             }), 8);
+  const BitmapId mask =
+      Load(MaskPicture, MakePicture8(20, 20, GreyRamp(), [](int, int) { return 255; }), 8);
   const BitmapId dst = Solid(PictureB, 40, 40, 0x3c5a78);
   const Rect r = {0, 0, 20, 20};
   const Rect to = {10, 10, 30, 30};
   tb_CopyMaskedBitmap(sprite, mask, dst, &r, &r, &to);
-  for (int y = 0; y < 40; ++y) {
-    for (int x = 0; x < 40; ++x) {
-      const bool inside = x >= 10 && x < 30 && y >= 10 && y < 30;
-      ASSERT_EQ(BitmapPixel(dst, x, y), inside ? Pattern(x - 10, y - 10) : 0x3c5a78);
-    }
-  }
+  EXPECT_TRUE(ShowsPatternIn(dst, 40, 40, to, 10, 10, 0x3c5a78));
 }
 
 // A round sprite: pure white outside its shape, its mask white inside it.
 TEST_F(Copy, MaskedSpriteChangesOnlyItsShape) {
   const auto inShape = [](int x, int y) { return (x - 8) * (x - 8) + (y - 7) * (y - 7) < 36; };
-  const BitmapId sprite = Load(PictureA, MakePicture24(18, 16, [&](int x, int y) {
-                                 return inShape(x, y) ? 0xc01020u : White;
-                               }), 24);
-  const BitmapId mask = Load(MaskPicture, MakePicture8(18, 16, GreyRamp(), [&](int x, int y) {
-                               return inShape(x, y) ? 255 : 0;
-                             }), 8);
+  const BitmapId sprite = Load(
+      PictureA,
+      MakePicture24(18, 16, [&](int x, int y) { return inShape(x, y) ? 0xc01020u : White; }), 24);
+  const BitmapId mask = Load(
+      MaskPicture,
+      MakePicture8(18, 16, GreyRamp(), [&](int x, int y) { return inShape(x, y) ? 255 : 0; }), 8);
   const WindowId window = OpenMainWindow();
   const BitmapId table = Load(PictureB, MakePicture24(64, 48, Pattern), 24);
   const Rect r = {0, 0, 18, 16};

@@ -63,9 +63,8 @@ TEST_F(Paint, WindowPaintShowsAtOnce) {
 }
 
 TEST_F(Paint, EightBitBitmapTakesTheNearestPaletteEntry) {
-  const BitmapId mask = Load(MaskPicture, MakePicture8(8, 8, GreyRamp(), [](int, int) {
-                               return 0;
-                             }), 8);
+  const BitmapId mask =
+      Load(MaskPicture, MakePicture8(8, 8, GreyRamp(), [](int, int) { return 0; }), 8);
   tb_SetForeColor(mask, 0xffff, 0xffff, 0xffff);
   const Rect r = {2, 2, 4, 4};
   tb_PaintRect(mask, &r);

@@ -1,8 +1,8 @@
 #include "toolkit/shared_palette.h"
 
 #include "platform/palette.h"
-#include "toolkit/copy.h"
 #include "tests/toolkit/toolkit_fixture.h"
+#include "toolkit/copy.h"
 
 namespace {
 
@@ -65,9 +65,13 @@ TEST_F(EightBitDisplay, PicturePixelsShowTheirColoursOnTheScreen) {
 TEST_F(EightBitDisplay, TwentyFourBitPicturesShowInTheNearestSystemColour) {
   const WindowId window = OpenMainWindow();
   Load(PictureB, MakePicture8(4, 4, DistinctTable(), [](int, int) { return 0; }), 8);
-  const BitmapId id = Load(PictureA, MakePicture24(3, 1, [](int x, int) {
-                             return x == 0 ? 0xffffffu : x == 1 ? 0x00ff3au : 0x010101u;
-                           }), 24);
+  const BitmapId id = Load(
+      PictureA,
+      MakePicture24(3, 1,
+                    [](int x, int) { return x == 0   ? 0xffffffu
+                                            : x == 1 ? 0x00ff3au
+                                                     : 0x010101u; }),
+      24);
   const Rect r = {0, 0, 3, 1};
   tb_CopyBitmap(id, window, &r, &r, 0);
   EXPECT_EQ(HeadlessPixel(0, 0), 0xffffffu);
@@ -79,9 +83,8 @@ TEST_F(EightBitDisplay, TwentyFourBitPicturesShowInTheNearestSystemColour) {
 // operations on the screen need all bits clear and all bits set.
 TEST_F(EightBitDisplay, MappedGreyMaskKeepsBlackAndWhiteAtTheStaticEnds) {
   Load(PictureA, MakePicture8(4, 4, TableWithStaticStart(), [](int, int) { return 7; }), 8);
-  const BitmapId mask = Load(MaskPicture, MakePicture8(4, 2, GreyRamp(), [](int x, int) {
-                               return x < 2 ? 0 : 255;
-                             }), 8);
+  const BitmapId mask = Load(
+      MaskPicture, MakePicture8(4, 2, GreyRamp(), [](int x, int) { return x < 2 ? 0 : 255; }), 8);
   EXPECT_EQ(BitmapIndex(mask, 0, 0), 0);
   EXPECT_EQ(BitmapIndex(mask, 3, 1), 255);
   EXPECT_EQ(BitmapPixel(mask, 1, 0), 0x000000u);
@@ -105,18 +108,18 @@ TEST_F(EightBitDisplay, SecondLoadGivesTheSameColours) {
 TEST_F(EightBitDisplay, MaskedPasteOnTheScreenIsExact) {
   const WindowId window = OpenMainWindow();
   Load(PictureB, MakePicture8(4, 4, TableWithStaticStart(), [](int, int) { return 0; }), 8);
-  const BitmapId under = Load(PictureA, MakePicture24(10, 10, [](int, int) {
-                                return 0x008080u;
-                              }), 24);
+  const BitmapId under =
+      Load(PictureA, MakePicture24(10, 10, [](int, int) { return 0x008080u; }), 24);
   const Rect whole = {0, 0, 10, 10};
   tb_CopyBitmap(under, window, &whole, &whole, 0);
   const auto inShape = [](int x, int y) { return x >= 3 && x < 7 && y >= 2 && y < 8; };
-  const BitmapId sprite = Load(PictureA + 10, MakePicture24(10, 10, [&](int x, int y) {
-                                 return inShape(x, y) ? 0xff0000u : 0xffffffu;
-                               }), 24);
-  const BitmapId mask = Load(MaskPicture, MakePicture8(10, 10, GreyRamp(), [&](int x, int y) {
-                               return inShape(x, y) ? 255 : 0;
-                             }), 8);
+  const BitmapId sprite = Load(
+      PictureA + 10,
+      MakePicture24(10, 10, [&](int x, int y) { return inShape(x, y) ? 0xff0000u : 0xffffffu; }),
+      24);
+  const BitmapId mask = Load(
+      MaskPicture,
+      MakePicture8(10, 10, GreyRamp(), [&](int x, int y) { return inShape(x, y) ? 255 : 0; }), 8);
   tb_CopyMaskedBitmap(sprite, mask, window, &whole, &whole, &whole);
   for (int y = 0; y < 10; ++y) {
     for (int x = 0; x < 10; ++x) {
@@ -138,17 +141,15 @@ TEST_F(EightBitDisplay, ResetMakesEveryFreeSystemEntryBlack) {
 using TrueColorDisplay = ToolkitTest;
 
 TEST_F(TrueColorDisplay, PaletteIsTheSystemsAndMasksStayBlackAndWhite) {
-  const BitmapId mask = Load(MaskPicture, MakePicture8(4, 2, GreyRamp(), [](int x, int) {
-                               return x < 2 ? 0 : 255;
-                             }), 8);
+  const BitmapId mask = Load(
+      MaskPicture, MakePicture8(4, 2, GreyRamp(), [](int x, int) { return x < 2 ? 0 : 255; }), 8);
   ASSERT_NE(SharedPalette, nullptr);
   const PaletteEntry* system = SystemPaletteEntries();
   for (int i = 0; i < 256; ++i) EXPECT_EQ(Rgb(SharedPalette[i]), Rgb(system[i])) << i;
   EXPECT_EQ(BitmapPixel(mask, 0, 1), 0x000000u);
   EXPECT_EQ(BitmapPixel(mask, 3, 0), 0xffffffu);
   // A second 8-bit picture maps into the palette the first one made.
-  const BitmapId colours = Load(PictureA, MakePicture8(2, 1, DistinctTable(), [](int x, int) {
-                                  return x;
-                                }), 8);
+  const BitmapId colours =
+      Load(PictureA, MakePicture8(2, 1, DistinctTable(), [](int x, int) { return x; }), 8);
   EXPECT_EQ(SharedPalette[BitmapIndex(colours, 0, 0)].red, 0);
 }

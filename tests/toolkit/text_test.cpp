@@ -1,6 +1,5 @@
-#include "toolkit/paint.h"
-
 #include "tests/toolkit/toolkit_fixture.h"
+#include "toolkit/paint.h"
 
 namespace {
 
@@ -138,8 +137,8 @@ TEST_F(Text, FaceNumbersOutsideTheTableAreArialAndStyleFiveIsPlain) {
     return CanvasInk();
   };
   const Ink arial = draw(0, 0);
-  for (const Drawn& d : {Drawn{9, 0, draw(9, 0)}, Drawn{-1, 0, draw(-1, 0)},
-                         Drawn{0, 5, draw(0, 5)}}) {
+  for (const Drawn& d :
+       {Drawn{9, 0, draw(9, 0)}, Drawn{-1, 0, draw(-1, 0)}, Drawn{0, 5, draw(0, 5)}}) {
     EXPECT_EQ(d.ink.count, arial.count) << d.face << " " << d.style;
     EXPECT_EQ(d.ink.box.right, arial.box.right) << d.face << " " << d.style;
   }

@@ -10,9 +10,9 @@
 
 #include "platform/draw_context.h"
 #include "platform/headless/headless.h"
+#include "tests/toolkit/test_pictures.h"
 #include "toolkit/bitmap_table.h"
 #include "toolkit/shared_palette.h"
-#include "tests/toolkit/test_pictures.h"
 
 // Ids of the pictures the cases register; the program's own lie below 3000.
 constexpr int PictureA = 3001;
