@@ -146,3 +146,17 @@ TEST(RectOperations, SetOffsetAndPointInRect) {
   EXPECT_FALSE(tb_PointInRect(50, 95, &r));
   EXPECT_FALSE(tb_PointInRect(9, 50, &r));
 }
+
+// The program never asks for it, but a picture of the other depth is
+// converted instead of copied byte for byte.
+TEST_F(BitmapTable, PictureOfTheOtherDepthIsConverted) {
+  const BitmapId wide =
+      Load(PictureA, MakePicture8(3, 1, GreyRamp(), [](int x, int) { return 100 * x; }), 24);
+  EXPECT_EQ(BitmapPixel(wide, 0, 0), 0x000000u);
+  EXPECT_EQ(BitmapPixel(wide, 2, 0), 0xc8c8c8u);
+  const BitmapId narrow =
+      Load(PictureB, MakePicture24(2, 1, [](int x, int) { return x ? 0xffffffu : 0u; }), 8);
+  EXPECT_EQ(BitmapPixel(narrow, 0, 0), 0x000000u);
+  EXPECT_EQ(BitmapPixel(narrow, 1, 0), 0xffffffu);
+  EXPECT_TRUE(Errors().empty());
+}

@@ -73,12 +73,14 @@ class ToolkitTest : public ::testing::Test {
 };
 
 // The colour of a bitmap pixel as 0xRRGGBB, an 8-bit pixel resolved
-// through the palette selected into the bitmap's context.
+// through the palette selected into the bitmap's context (the system
+// palette when none is).
 inline uint32_t BitmapPixel(BitmapId id, int x, int y) {
   const DrawContext* dc = tb_GetBitmapDC(id);
   const unsigned char* p = SurfacePixelAddress(*dc->surface, x, y);
   if (dc->surface->bitCount == 8) {
-    const PaletteEntry& e = dc->palette[*p];
+    const PaletteEntry* colors = dc->palette ? dc->palette : SystemPaletteEntries();
+    const PaletteEntry& e = colors[*p];
     return static_cast<uint32_t>(e.red) << 16 | e.green << 8 | e.blue;
   }
   return static_cast<uint32_t>(p[2]) << 16 | p[1] << 8 | p[0];
