@@ -37,8 +37,8 @@ static void DrawIconArt(cairo_t* cr, int size) {
   const double u = size / 32.0;
   if (size >= 32) {
     cairo_save(cr);
-    cairo_translate(cr, 12 * u, 16 * u);
-    cairo_rotate(cr, -0.3);
+    cairo_translate(cr, 10 * u, 16 * u);
+    cairo_rotate(cr, -0.4);
     RoundedRectPath(cr, -8, -12, 16, 24, 2);
     SetColour(cr, {128, 0, 0});
     cairo_fill_preserve(cr);

@@ -68,7 +68,8 @@ bool LoadPicture(int id, Image* out) {
   return true;
 }
 
-// The images of the icon file, each decoded with its 16-colour table.
+// The images of the icon file, each decoded with its 16-colour table; the
+// transparent pixels show the sheet's grey.
 std::vector<Image> LoadIconImages() {
   std::vector<Image> images;
   const ResourceData r = FindResourceData(ResourceIcon, 176);
@@ -83,17 +84,21 @@ std::vector<Image> LoadIconImages() {
     img.width = static_cast<int>(U32(p + 4));
     img.height = static_cast<int>(U32(p + 8)) / 2;
     img.rgb.assign(static_cast<size_t>(img.width) * img.height * 3, 0);
-    const int stride = (img.width * 4 + 31) / 32 * 4;
-    if (offset + 40 + 64 + static_cast<uint64_t>(stride) * img.height > r.size) continue;
+    const int stride = (img.width * 4 + 31) / 32 * 4, maskStride = (img.width + 31) / 32 * 4;
+    if (offset + 40 + 64 + static_cast<uint64_t>(stride + maskStride) * img.height > r.size)
+      continue;
     for (int y = 0; y < img.height; ++y) {
       const unsigned char* row = p + 40 + 64 + stride * (img.height - 1 - y);
       for (int x = 0; x < img.width; ++x) {
         const int index = x % 2 ? row[x / 2] & 15 : row[x / 2] >> 4;
         const unsigned char* c = p + 40 + 4 * index;
+        const unsigned char* andRow =
+            p + 40 + 64 + stride * img.height + maskStride * (img.height - 1 - y);
+        const bool transparent = andRow[x / 8] & (0x80 >> (x % 8));
         uint8_t* d = img.At(x, y);
-        d[0] = c[2];
-        d[1] = c[1];
-        d[2] = c[0];
+        d[0] = transparent ? 80 : c[2];
+        d[1] = transparent ? 80 : c[1];
+        d[2] = transparent ? 80 : c[0];
       }
     }
     images.push_back(img);
