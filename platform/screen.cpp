@@ -55,7 +55,7 @@ uint32_t ScreenPixelRgb(int x, int y) {
 void ScreenCompose(const Rect& rect) {
   const Rect r = IntersectRects(rect, ScreenRect());
   if (screen.pixels == nullptr || RectIsEmpty(r)) return;
-  RasterFill(screen, r, DesktopColor, nullptr);
+  if (!WindowsCover(r)) RasterFill(screen, r, DesktopColor, nullptr);
   WindowsComposeOnto(screen, r);
   BackendPresent(screen, r);
 }

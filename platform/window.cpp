@@ -357,8 +357,25 @@ PlatformWindow WindowAtPoint(Point screen) {
   return 0;
 }
 
+// The z-order index of the topmost shown window that covers all of rect, or
+// -1; nothing beneath it needs composing.
+static int TopmostCovering(const Rect& rect) {
+  for (int i = zCount - 1; i >= 0; --i) {
+    const WindowSlot* s = Find(zOrder[i]);
+    const Rect o = IntersectRects(s->rect, rect);
+    if (Visible(*s) && o.left == rect.left && o.top == rect.top && o.right == rect.right &&
+        o.bottom == rect.bottom) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+int WindowsCover(const Rect& rect) { return TopmostCovering(rect) >= 0; }
+
 void WindowsComposeOnto(Surface& screen, const Rect& rect) {
-  for (int i = 0; i < zCount; ++i) {
+  const int first = TopmostCovering(rect);
+  for (int i = first < 0 ? 0 : first; i < zCount; ++i) {
     const WindowSlot* s = Find(zOrder[i]);
     if (!Visible(*s)) continue;
     const Rect o = IntersectRects(s->rect, rect);

@@ -9,8 +9,12 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 
+// 1 when a shown window covers all of rect (screen coordinates).
+int WindowsCover(const Rect& rect);
+
 // Copies every shown window that meets rect (screen coordinates) onto the
-// screen surface, bottom of the z-order first.
+// screen surface, bottom of the z-order first, leaving out those beneath a
+// window that covers all of rect.
 void WindowsComposeOnto(Surface& screen, const Rect& rect);
 
 // Re-creates every framebuffer at the screen's new depth, filled with the
