@@ -196,8 +196,9 @@ PlatformWindow MakeBoxWindow(OpenBox& box, PlatformWindow owner) {
 
 int ShowMessageBox(PlatformWindow owner, const char* text, const char* caption, int buttons,
                    int icon, int kind) {
-  if (!ScreenActive() || openCount == MaxOpenBoxes) return AnswerFailed;
-  if (buttons < BoxOk || buttons > BoxYesNoCancel) return AnswerFailed;
+  if (buttons < BoxOk || buttons > BoxYesNoCancel || openCount == MaxOpenBoxes) {
+    return AnswerFailed;
+  }
   OpenBox& box = boxes[openCount];
   box = OpenBox{};
   CopyText(box.record.caption, BoxCaptionSize, caption);
@@ -207,10 +208,15 @@ int ShowMessageBox(PlatformWindow owner, const char* text, const char* caption, 
   box.record.kind = kind;
   box.pressed = -1;
   SetButtons(&box.record);
-  if (MakeBoxWindow(box, WindowExists(owner) ? owner : 0) == 0) return AnswerFailed;
+  const PlatformWindow ownerWindow = WindowExists(owner) ? owner : 0;
+  if (!ScreenActive() || MakeBoxWindow(box, ownerWindow) == 0) {
+    // Recorded all the same, so that a report made with no desktop is seen.
+    BackendBoxClosed(box.record);
+    return AnswerFailed;
+  }
   ++openCount;
   Redraw(box);
-  const int code = RunModalLoop(box.window, WindowExists(owner) ? owner : 0, kind);
+  const int code = RunModalLoop(box.window, ownerWindow, kind);
   box.record.answer = code > 0 ? code : AnswerFailed;
   BackendBoxClosed(box.record);
   --openCount;

@@ -80,8 +80,10 @@ const BoxRecord* HeadlessOpenBox();
 // queue the answer from here. Null removes the observer.
 void HeadlessSetBoxObserver(void (*observer)(const BoxRecord& box));
 
-// Every box shown since the start, oldest first, with its answer; the log
-// keeps the first HeadlessBoxLogSize.
+// Every box asked for since the start, oldest first, with its answer (a box
+// that could not be shown, as with no desktop, has AnswerFailed). The count
+// is of all of them; the log keeps the latest HeadlessBoxLogSize, and an
+// index that has fallen out gives null.
 constexpr int HeadlessBoxLogSize = 64;
 int HeadlessBoxCount();
 const BoxRecord* HeadlessBoxAt(int index);

@@ -11,9 +11,8 @@ void BackendBoxOpened(const BoxRecord& box) {
   if (boxObserver != nullptr) boxObserver(box);
 }
 
-void BackendBoxClosed(const BoxRecord& box) {
-  if (boxCount < HeadlessBoxLogSize) boxLog[boxCount++] = box;
-}
+// The log keeps the latest boxes; older ones fall out.
+void BackendBoxClosed(const BoxRecord& box) { boxLog[boxCount++ % HeadlessBoxLogSize] = box; }
 
 void HeadlessBoxesReset() {
   boxCount = 0;
@@ -27,5 +26,6 @@ void HeadlessSetBoxObserver(void (*observer)(const BoxRecord& box)) { boxObserve
 int HeadlessBoxCount() { return boxCount; }
 
 const BoxRecord* HeadlessBoxAt(int index) {
-  return index >= 0 && index < boxCount ? &boxLog[index] : nullptr;
+  if (index < 0 || index >= boxCount || index < boxCount - HeadlessBoxLogSize) return nullptr;
+  return &boxLog[index % HeadlessBoxLogSize];
 }

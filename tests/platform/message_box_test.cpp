@@ -143,21 +143,24 @@ TEST_F(MessageBoxTest, SystemModalBoxRefusesClicksOnOtherWindows) {
   EXPECT_EQ(CountLogged(main, MsgKeyDown), 0);
 }
 
-TEST_F(MessageBoxTest, BoxLooksLikeABox) {
-  HeadlessSetBoxObserver([](const BoxRecord& box) {
-    const Rect& r = box.screenRect;
-    EXPECT_EQ(HeadlessPixel(r.left + 10, r.top + FrameWidth + 2), 0x000080u) << "caption";
-    EXPECT_EQ(HeadlessPixel(r.left + FrameWidth + 20, r.bottom - FrameWidth - 4), 0xc0c0c0u);
-    const Rect& b = box.buttonRects[0];
-    EXPECT_EQ(HeadlessPixel(b.left, b.top), 0x000000u) << "default button outline";
-    // The exclamation triangle's yellow inside the icon.
-    int yellow = 0;
-    for (int y = r.top + 30; y < r.top + 70; ++y) {
-      for (int x = r.left + 10; x < r.left + 50; ++x) yellow += HeadlessPixel(x, y) == 0xffff00u;
-    }
-    EXPECT_GT(yellow, 100);
-  });
-  ShowMessageBox(0, "Error", "Error...", BoxOk, IconExclamation, ModalSystem);
+TEST_F(MessageBoxTest, BoxLooksLikeABoxAtBothDepths) {
+  for (int depth : {24, 8}) {
+    ASSERT_TRUE(HeadlessStart(640, 480, depth));
+    HeadlessSetBoxObserver([](const BoxRecord& box) {
+      const Rect& r = box.screenRect;
+      EXPECT_EQ(HeadlessPixel(r.left + 10, r.top + FrameWidth + 2), 0x000080u) << "caption";
+      EXPECT_EQ(HeadlessPixel(r.left + FrameWidth + 20, r.bottom - FrameWidth - 4), 0xc0c0c0u);
+      const Rect& b = box.buttonRects[0];
+      EXPECT_EQ(HeadlessPixel(b.left, b.top), 0x000000u) << "default button outline";
+      // The exclamation triangle's yellow inside the icon.
+      int yellow = 0;
+      for (int y = r.top + 30; y < r.top + 70; ++y) {
+        for (int x = r.left + 10; x < r.left + 50; ++x) yellow += HeadlessPixel(x, y) == 0xffff00u;
+      }
+      EXPECT_GT(yellow, 100);
+    });
+    ShowMessageBox(0, "Error", "Error...", BoxOk, IconExclamation, ModalSystem);
+  }
 }
 
 TEST_F(MessageBoxTest, LongTextWrapsWithinTheDesktop) {
@@ -171,9 +174,25 @@ TEST_F(MessageBoxTest, LongTextWrapsWithinTheDesktop) {
   ShowMessageBox(0, text.c_str(), "Caption", BoxOk, IconInformation, ModalSystem);
 }
 
-TEST_F(MessageBoxTest, NoDesktopNoBox) {
+TEST_F(MessageBoxTest, WithNoDesktopTheBoxFailsButIsRecorded) {
   HeadlessStop();
   EXPECT_EQ(ShowMessageBox(0, "x", "y", BoxOk, IconInformation, ModalSystem), AnswerFailed);
+  ASSERT_EQ(HeadlessBoxCount(), 1);
+  EXPECT_STREQ(HeadlessBoxAt(0)->text, "x");
+  EXPECT_EQ(HeadlessBoxAt(0)->answer, AnswerFailed);
+}
+
+TEST_F(MessageBoxTest, LogKeepsTheLatestBoxes) {
+  const int total = HeadlessBoxLogSize + 5;
+  for (int i = 0; i < total; ++i) {
+    ShowMessageBox(0, std::to_string(i).c_str(), "Error...", BoxOk, IconExclamation, ModalSystem);
+  }
+  ASSERT_EQ(HeadlessBoxCount(), total);
+  EXPECT_EQ(HeadlessBoxAt(4), nullptr);
+  ASSERT_NE(HeadlessBoxAt(5), nullptr);
+  EXPECT_STREQ(HeadlessBoxAt(5)->text, "5");
+  EXPECT_STREQ(HeadlessBoxAt(total - 1)->text, std::to_string(total - 1).c_str());
+  EXPECT_EQ(HeadlessBoxAt(total), nullptr);
 }
 
 }  // namespace
