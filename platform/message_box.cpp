@@ -9,6 +9,7 @@
 #include "platform/modal_loop.h"
 #include "platform/screen.h"
 #include "platform/system_colors.h"
+#include "platform/text_copy.h"
 #include "platform/window_frame.h"
 
 namespace {
@@ -27,6 +28,13 @@ struct OpenBox {
   int announced;  // 1 once the backend was told the box is open
 };
 
+// The buttons of each BoxButtons, left to right; the first is the default.
+const char* const ButtonLabels[][BoxMaxButtons] = {
+    {"OK", nullptr, nullptr}, {"Yes", "No", nullptr}, {"Yes", "No", "Cancel"}};
+const int ButtonCounts[] = {1, 2, 3};
+static_assert(sizeof ButtonLabels / sizeof ButtonLabels[0] == BoxYesNoCancel + 1);
+static_assert(sizeof ButtonCounts / sizeof ButtonCounts[0] == BoxYesNoCancel + 1);
+
 OpenBox boxes[MaxOpenBoxes];
 int openCount = 0;
 
@@ -38,11 +46,8 @@ OpenBox* FindBox(PlatformWindow window) {
 }
 
 void SetButtons(BoxRecord* r) {
-  static const char* const Labels[][BoxMaxButtons] = {
-      {"OK", nullptr, nullptr}, {"Yes", "No", nullptr}, {"Yes", "No", "Cancel"}};
-  static const int Counts[] = {1, 2, 3};
-  r->buttonCount = Counts[r->buttons];
-  for (int i = 0; i < BoxMaxButtons; ++i) r->buttonLabels[i] = Labels[r->buttons][i];
+  r->buttonCount = ButtonCounts[r->buttons];
+  for (int i = 0; i < BoxMaxButtons; ++i) r->buttonLabels[i] = ButtonLabels[r->buttons][i];
 }
 
 int AnswerOf(const char* label) {
@@ -159,11 +164,6 @@ intptr_t BoxProc(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam
   }
 }
 
-void CopyText(char* out, int size, const char* text) {
-  std::strncpy(out, text != nullptr ? text : "", size - 1);
-  out[size - 1] = '\0';
-}
-
 Rect CentredRect(int width, int height) {
   const int left = (ScreenWidth() - width) / 2;
   const int top = (ScreenHeight() - height) / 2;
@@ -201,8 +201,8 @@ int ShowMessageBox(PlatformWindow owner, const char* text, const char* caption, 
   }
   OpenBox& box = boxes[openCount];
   box = OpenBox{};
-  CopyText(box.record.caption, BoxCaptionSize, caption);
-  CopyText(box.record.text, BoxTextSize, text);
+  CopyTextCut(box.record.caption, BoxCaptionSize, caption);
+  CopyTextCut(box.record.text, BoxTextSize, text);
   box.record.buttons = buttons;
   box.record.icon = icon;
   box.record.kind = kind;

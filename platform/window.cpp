@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/raster.h"
 #include "platform/screen.h"
+#include "platform/text_copy.h"
 #include "platform/timers.h"
 #include "platform/window_frame.h"
 #include "platform/window_table.h"
@@ -43,12 +44,6 @@ WindowSlot* Find(PlatformWindow window) {
     if (s.handle == window) return &s;
   }
   return nullptr;
-}
-
-void CopyText(char* out, size_t size, const char* text) {
-  if (text == nullptr) text = "";
-  std::strncpy(out, text, size - 1);
-  out[size - 1] = '\0';
 }
 
 int Visible(const WindowSlot& s) { return s.shown && !s.minimized; }
@@ -135,8 +130,8 @@ PlatformWindow WindowCreate(const WindowSpec& spec) {
   }
   if (s == nullptr) return 0;
   *s = WindowSlot{};
-  CopyText(s->className, sizeof s->className, spec.className);
-  CopyText(s->title, sizeof s->title, spec.title);
+  CopyTextCut(s->className, sizeof s->className, spec.className);
+  CopyTextCut(s->title, sizeof s->title, spec.title);
   s->rect = spec.screenRect;
   s->proc = spec.proc;
   s->style = spec.style;
