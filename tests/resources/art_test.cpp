@@ -364,11 +364,18 @@ TEST(ArtBackground, PayRowsLineUpWithTheLamps) {
               << "rank " << rank << " at " << x << "," << y;
         }
       }
+      // the label's ink is centred on the lamp's row
       int ink = 0;
+      double rows = 0;
       for (int y = s.lampY[rank]; y < s.lampY[rank] + s.lampH; ++y) {
-        for (int x = s.lampX + s.lampW; x < s.panelX; ++x) ink += table.At(x, y).r > 150;
+        for (int x = s.lampX + s.lampW; x < s.panelX; ++x) {
+          const bool on = table.At(x, y).r > 150;
+          ink += on;
+          rows += on ? y : 0;
+        }
       }
-      EXPECT_GT(ink, 20) << "no label in the row of rank " << rank;
+      ASSERT_GT(ink, 20) << "no label in the row of rank " << rank;
+      EXPECT_NEAR(rows / ink, s.lampY[rank] + s.lampH / 2.0, 1.5) << "rank " << rank;
     }
   }
 }
