@@ -67,16 +67,19 @@ int MapAxis(int srcStart, int srcLen, int srcLimit, int dstStart, int dstLen, in
 
 // Converts the source pixels at columns map[0..n) of one row into the
 // target's stored format at out.
-// sourceColors holds the stored 24-bit value of each 8-bit source value.
+// sourceColors holds the stored 24-bit value of each 8-bit source value, and
+// a spare byte.
 void GatherRow(const Surface& src, const unsigned char* srcRow, const int* map, int n,
-               int targetBits, const unsigned char (*sourceColors)[3], MatchCache& match,
+               int targetBits, const unsigned char (*sourceColors)[4], MatchCache& match,
                unsigned char* out) {
   if (src.bitCount == 24 && targetBits == 24) {
     for (int k = 0; k < n; ++k) std::memcpy(out + 3 * k, srcRow + 3 * map[k], 3);
   } else if (src.bitCount == 8 && targetBits == 8) {
     for (int k = 0; k < n; ++k) out[k] = srcRow[map[k]];
   } else if (src.bitCount == 8) {
-    for (int k = 0; k < n; ++k) std::memcpy(out + 3 * k, sourceColors[srcRow[map[k]]], 3);
+    // Four-byte stores, each overlapping the next pixel's first byte: out
+    // has one byte of room past the row.
+    for (int k = 0; k < n; ++k) std::memcpy(out + 3 * k, sourceColors[srcRow[map[k]]], 4);
   } else {
     for (int k = 0; k < n; ++k) {
       const unsigned char* p = srcRow + 3 * map[k];
@@ -136,9 +139,9 @@ void RasterStretch(const Surface& src, const Rect& srcRect, Surface& dst, const 
 
   const int dstBpp = BytesPerPixel(dst);
   const bool direct = src.bitCount == dst.bitCount && sw == dw;
-  gathered.resize(static_cast<size_t>(n) * dstBpp);
+  gathered.resize(static_cast<size_t>(n) * dstBpp + 1);
   if (src.bitCount == 24 && dst.bitCount == 8) InitMatchCache(matchCache, OrSystem(colors.target));
-  unsigned char sourceColors[PaletteSize][3];
+  unsigned char sourceColors[PaletteSize][4] = {};
   if (src.bitCount == 8 && dst.bitCount == 24) {
     const PaletteEntry* entries = OrSystem(colors.source);
     for (int i = 0; i < PaletteSize; ++i) {
