@@ -147,7 +147,10 @@ class ControllerTest : public TableFixture {
   static std::string Text(int32_t value) { return std::to_string(value); }
 
  public:
-  static bool BankrollShowsZero() { return static_cast<bool>(ShowsNumber(BankrollMeter, "0")); }
+  static bool MetersShowZero() {
+    return ShowsNumber(BankrollMeter, "0") && ShowsNumber(PaidMeter, "0") &&
+           ShowsNumber(BetMeter, "0");
+  }
 };
 
 TEST_F(ControllerTest, FiveBetOnePressesBetFiveAndDisableBetOne) {
@@ -260,11 +263,13 @@ TEST_F(ControllerTest, TheBetMaxAndDealDrawHitAreasReachTheirLastColumnAndRow) {
 }
 
 TEST_F(ControllerTest, ADealTurnsEachPlaceWithASoundAndAPause) {
+  // The last hand's lamp and payout still show, and one coin is bet.
   Game.lastRank = FullHouse;
   Game.lastWin = 9;
+  Game.bet = 1;
+  Game.credits = 999;
   RepaintTable(MainWindowId);
-  PressButton(BetOneButton);
-  HeadlessSoundReset();
+  ASSERT_TRUE(ShowsLamp(FullHouse));
 
   // Generator state 1 deals 41, 7, 42, 32, 33.
   RandomState = 1;
@@ -424,7 +429,7 @@ struct NoticeSeen {
   std::string caption;
   std::string text;
   int32_t credits = -1;
-  bool bankrollShowsZero = false;
+  bool metersShowZero = false;
 };
 NoticeSeen Notice;
 
@@ -433,13 +438,14 @@ void RecordNotice(const BoxRecord& box) {
   Notice.caption = box.caption;
   Notice.text = box.text;
   Notice.credits = Game.credits;
-  Notice.bankrollShowsZero = ControllerTest::BankrollShowsZero();
+  Notice.metersShowZero = ControllerTest::MetersShowZero();
 }
 
 TEST_F(ControllerTest, ALostLastCreditIsRefilledAfterTheNotice) {
   Game.credits = 1;
   Game.stats[LosingHand] = 2;
   SetDrawingHand({12, 43, 3, 21, 1}, {1, 1, 1, 1, 1}, 1);
+  ASSERT_TRUE(ShowsNumber(BetMeter, "1"));
   Notice = NoticeSeen{};
   HeadlessSetBoxObserver(RecordNotice);
   PressButton(DealDrawButton);
@@ -451,7 +457,7 @@ TEST_F(ControllerTest, ALostLastCreditIsRefilledAfterTheNotice) {
             "You're out of money!  Luckily, however, the casino has decided to forward you "
             "another $500 so that you can keep playing.");
   EXPECT_EQ(Notice.credits, 0);
-  EXPECT_TRUE(Notice.bankrollShowsZero);
+  EXPECT_TRUE(Notice.metersShowZero);
   EXPECT_EQ(Game.credits, 500);
   EXPECT_EQ(Game.lastWin, 0);
   EXPECT_EQ(Game.stats[LosingHand], 3);

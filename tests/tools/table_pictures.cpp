@@ -1,0 +1,91 @@
+// Writes PNG pictures of the table as the game composes it, in both picture
+// sets, so that a person can check the painter against the artwork:
+//
+//   table_pictures [OUT_DIR]
+//
+// For each set (640 and 800): table_<set>_new_game.png, the table of a new
+// game; table_<set>_dealt.png, a dealt hand with two cards held;
+// table_<set>_paid.png, a drawn full house at five coins with its lamp lit
+// and the meters showing the payout.
+#include <cstdio>
+#include <string>
+
+#include "engine/deal_draw_controller.h"
+#include "engine/game_state.h"
+#include "engine/random.h"
+#include "platform/headless/headless.h"
+#include "shell/services/platform_services.h"
+#include "toolkit/bitmap_table.h"
+#include "view/meters.h"
+#include "view/table_layout.h"
+#include "view/table_painter.h"
+
+namespace {
+
+bool Save(const std::string& dir, int width, const char* name) {
+  const std::string path = dir + "/table_" + std::to_string(width) + "_" + name + ".png";
+  if (HeadlessSavePng(path.c_str()) == 1) return true;
+  std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return false;
+}
+
+void OpenTable(int width, int height) {
+  HeadlessStart(width, height, 24);
+  tb_Initialize();
+  Rect desktop = {0, 0, width, height};
+  MainWindowId = tb_OpenWindow(&desktop, "Tallowmere Poker v1.0", 0);
+  PointerCoordinateMode = 2;
+  InitTable();
+  NewGame();
+  RepaintTable(MainWindowId);
+}
+
+// Bets three coins and deals from a fixed generator state, then holds the
+// first and third cards.
+void DealWithTwoHolds() {
+  Game.bet = 3;
+  Game.credits -= 3;
+  Game.betPanelValue = 3;
+  PaintMeters(1);
+  PaintBetPanel(1);
+  RandomState = 1;
+  DealOrDraw();
+  PaintHoldMarker(0, 1, 1);
+  PaintHoldMarker(2, 1, 1);
+}
+
+// Replaces the dealt hand by a full house (nines over fours), holds all five
+// and draws at five coins.
+void DrawAFullHouse() {
+  const CardCode fullHouse[CardPlaceCount] = {47, 21, 29, 3, 8};
+  Game.bet = 5;
+  Game.credits -= 2;
+  Game.betPanelValue = 5;
+  PaintMeters(1);
+  PaintBetPanel(1);
+  for (int place = 0; place < CardPlaceCount; ++place) {
+    Game.dealt[fullHouse[place]] = 1;
+    PaintCard(fullHouse[place], place, 1);
+    PaintHoldMarker(place, 1, 1);
+  }
+  DealOrDraw();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string dir = argc > 1 ? argv[1] : ".";
+  const int sets[2][2] = {{640, 480}, {800, 600}};
+  bool written = true;
+  for (const auto& size : sets) {
+    OpenTable(size[0], size[1]);
+    written = Save(dir, size[0], "new_game") && written;
+    DealWithTwoHolds();
+    written = Save(dir, size[0], "dealt") && written;
+    DrawAFullHouse();
+    written = Save(dir, size[0], "paid") && written;
+    FreeTableArt();
+    HeadlessStop();
+  }
+  return written ? 0 : 1;
+}
