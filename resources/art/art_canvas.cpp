@@ -111,6 +111,21 @@ double FitFont(cairo_t* cr, FontFace face, double size, const char* text, double
   return size;
 }
 
+void FillGradient(cairo_t* cr, cairo_pattern_t* pattern, std::initializer_list<GradientStop> stops,
+                  bool keepPath) {
+  for (const GradientStop& s : stops) {
+    cairo_pattern_add_color_stop_rgb(pattern, s.offset, s.colour.r / 255.0, s.colour.g / 255.0,
+                                     s.colour.b / 255.0);
+  }
+  cairo_set_source(cr, pattern);
+  if (keepPath) {
+    cairo_fill_preserve(cr);
+  } else {
+    cairo_fill(cr);
+  }
+  cairo_pattern_destroy(pattern);
+}
+
 void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 struct Colour {
@@ -37,6 +38,15 @@ void ShowTextCentred(cairo_t* cr, const char* text, double cx, double cy);
 void ShowTextAt(cairo_t* cr, const char* text, double x, double baseline, int align);
 // Shrinks the current font until `text` fits `width`; returns the size used.
 double FitFont(cairo_t* cr, FontFace face, double size, const char* text, double width);
+
+struct GradientStop {
+  double offset;
+  Colour colour;
+};
+// Fills the current path with `pattern`, a cairo gradient that it gives the
+// stops and then frees; `keepPath` leaves the path for a stroke.
+void FillGradient(cairo_t* cr, cairo_pattern_t* pattern, std::initializer_list<GradientStop> stops,
+                  bool keepPath = false);
 
 void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
 

@@ -14,6 +14,9 @@ static const Colour kGold = {232, 190, 84};
 static const Colour kDarkGold = {140, 100, 36};
 static const Colour kPosterNavy = {18, 30, 104};
 static const Colour kPosterText = {255, 222, 70};
+// Polished gold, light at the top left: the badge ring and the poster frame.
+static const std::initializer_list<GradientStop> kGoldRamp = {
+    {0, {255, 230, 140}}, {0.5, {204, 153, 51}}, {1, {115, 77, 20}}};
 
 // The pay table of 1 to 5 coins, by hand rank, and the row labels.
 static const int kPayouts[RankCount][5] = {
@@ -48,16 +51,11 @@ static Box PosterBody(const TableGeometry& g) {
 
 static void DrawFelt(cairo_surface_t* canvas, cairo_t* cr, const TableGeometry& g) {
   const Box f = FeltBox(g);
-  cairo_pattern_t* p = cairo_pattern_create_radial(g.width / 2.0, g.height * 0.45, 0, g.width / 2.0,
-                                                   g.height * 0.45, g.width * 0.62);
-  cairo_pattern_add_color_stop_rgb(p, 0, kFeltCentre.r / 255.0, kFeltCentre.g / 255.0,
-                                   kFeltCentre.b / 255.0);
-  cairo_pattern_add_color_stop_rgb(p, 1, kFeltEdge.r / 255.0, kFeltEdge.g / 255.0,
-                                   kFeltEdge.b / 255.0);
   RoundedRectPath(cr, f.x, f.y, f.w, f.h, 14 * g.scale);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  FillGradient(cr,
+               cairo_pattern_create_radial(g.width / 2.0, g.height * 0.45, 0, g.width / 2.0,
+                                           g.height * 0.45, g.width * 0.62),
+               {{0, kFeltCentre}, {1, kFeltEdge}});
   cairo_surface_flush(canvas);
   AddGrain(canvas, static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.w),
            static_cast<int>(f.h), 3, 77);
@@ -84,14 +82,8 @@ static void DrawBadge(cairo_t* cr, const TableGeometry& g) {
   cairo_arc(cr, cx + 2 * s, cy + 3 * s, r, 0, 2 * M_PI);
   SetColourAlpha(cr, {0, 0, 0}, 0.35);
   cairo_fill(cr);
-  cairo_pattern_t* ring = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
-  cairo_pattern_add_color_stop_rgb(ring, 0, 1.0, 0.9, 0.55);
-  cairo_pattern_add_color_stop_rgb(ring, 0.5, 0.8, 0.6, 0.2);
-  cairo_pattern_add_color_stop_rgb(ring, 1, 0.45, 0.3, 0.08);
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-  cairo_set_source(cr, ring);
-  cairo_fill(cr);
-  cairo_pattern_destroy(ring);
+  FillGradient(cr, cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r), kGoldRamp);
   cairo_arc(cr, cx, cy, r - 5 * s, 0, 2 * M_PI);
   SetColour(cr, {16, 24, 70});
   cairo_fill(cr);
@@ -102,14 +94,9 @@ static void DrawBadge(cairo_t* cr, const TableGeometry& g) {
     SuitPath(cr, suit, cx + std::cos(a) * (r - 12 * s), cy + std::sin(a) * (r - 12 * s), 11 * s);
     cairo_fill(cr);
   }
-  cairo_pattern_t* centre =
-      cairo_pattern_create_radial(cx - 10 * s, cy - 12 * s, 2 * s, cx, cy, 44 * s);
-  cairo_pattern_add_color_stop_rgb(centre, 0, 0.85, 0.16, 0.16);
-  cairo_pattern_add_color_stop_rgb(centre, 1, 0.42, 0.03, 0.05);
   cairo_arc(cr, cx, cy, r - 19 * s, 0, 2 * M_PI);
-  cairo_set_source(cr, centre);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(centre);
+  FillGradient(cr, cairo_pattern_create_radial(cx - 10 * s, cy - 12 * s, 2 * s, cx, cy, 44 * s),
+               {{0, {217, 41, 41}}, {1, {107, 8, 13}}}, true);
   SetColour(cr, kGold);
   cairo_set_line_width(cr, 1.5 * s);
   cairo_stroke(cr);
@@ -141,14 +128,9 @@ static void DrawBrassPlate(cairo_t* cr, const TableGeometry& g, Box b) {
   RoundedRectPath(cr, b.x + 2 * s, b.y + 3 * s, b.w, b.h, 6 * s);
   SetColourAlpha(cr, {0, 0, 0}, 0.35);
   cairo_fill(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, b.y, 0, b.y + b.h);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.98, 0.86, 0.52);
-  cairo_pattern_add_color_stop_rgb(p, 0.45, 0.86, 0.66, 0.28);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.62, 0.42, 0.14);
   RoundedRectPath(cr, b.x, b.y, b.w, b.h, 6 * s);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  FillGradient(cr, cairo_pattern_create_linear(0, b.y, 0, b.y + b.h),
+               {{0, {250, 219, 133}}, {0.45, {219, 168, 71}}, {1, {158, 107, 36}}});
   RoundedRectPath(cr, b.x + 4 * s, b.y + 4 * s, b.w - 8 * s, b.h - 8 * s, 3 * s);
   SetColourAlpha(cr, {90, 56, 10}, 0.8);
   cairo_set_line_width(cr, 1);
@@ -233,14 +215,8 @@ static void DrawPoster(cairo_t* cr, const TableGeometry& g) {
   RoundedRectPath(cr, p.x + 3 * s, p.y + 4 * s, p.w, p.h, 7 * s);
   SetColourAlpha(cr, {0, 0, 0}, 0.4);
   cairo_fill(cr);
-  cairo_pattern_t* frame = cairo_pattern_create_linear(p.x, p.y, p.x + p.w, p.y + p.h);
-  cairo_pattern_add_color_stop_rgb(frame, 0, 1.0, 0.9, 0.55);
-  cairo_pattern_add_color_stop_rgb(frame, 0.5, 0.78, 0.58, 0.2);
-  cairo_pattern_add_color_stop_rgb(frame, 1, 0.5, 0.34, 0.1);
   RoundedRectPath(cr, p.x, p.y, p.w, p.h, 7 * s);
-  cairo_set_source(cr, frame);
-  cairo_fill(cr);
-  cairo_pattern_destroy(frame);
+  FillGradient(cr, cairo_pattern_create_linear(p.x, p.y, p.x + p.w, p.y + p.h), kGoldRamp);
   DrawPosterGround(cr, g);
   SetColour(cr, kDarkGold);
   cairo_set_line_width(cr, 1);

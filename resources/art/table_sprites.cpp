@@ -21,15 +21,9 @@ static const ButtonLook kButtons[ButtonCount] = {
 
 static void DrawButtonFace(cairo_t* cr, const ButtonLook& look, int state, double cx, double cy,
                            double radius, double s) {
-  cairo_pattern_t* bezel =
-      cairo_pattern_create_linear(cx - radius, cy - radius, cx + radius, cy + radius);
-  cairo_pattern_add_color_stop_rgb(bezel, 0, 0.95, 0.95, 0.97);
-  cairo_pattern_add_color_stop_rgb(bezel, 0.5, 0.6, 0.62, 0.66);
-  cairo_pattern_add_color_stop_rgb(bezel, 1, 0.25, 0.26, 0.3);
   cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
-  cairo_set_source(cr, bezel);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(bezel);
+  FillGradient(cr, cairo_pattern_create_linear(cx - radius, cy - radius, cx + radius, cy + radius),
+               {{0, {242, 242, 247}}, {0.5, {153, 158, 168}}, {1, {64, 66, 76}}}, true);
   SetColour(cr, {20, 20, 24});
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
@@ -55,14 +49,9 @@ static void DrawButtonFace(cairo_t* cr, const ButtonLook& look, int state, doubl
   if (pressed) cap = ScaleColour(cap, 0.8);
   const Colour light = pressed ? ScaleColour(cap, 0.75) : MixColour(cap, {255, 255, 255}, 0.55);
   const Colour dark = pressed ? ScaleColour(cap, 1.1) : ScaleColour(cap, 0.6);
-  cairo_pattern_t* dome = cairo_pattern_create_radial(x - r * 0.35, y - r * 0.45, r * 0.1, x, y, r);
-  cairo_pattern_add_color_stop_rgb(dome, 0, light.r / 255.0, light.g / 255.0, light.b / 255.0);
-  cairo_pattern_add_color_stop_rgb(dome, 0.55, cap.r / 255.0, cap.g / 255.0, cap.b / 255.0);
-  cairo_pattern_add_color_stop_rgb(dome, 1, dark.r / 255.0, dark.g / 255.0, dark.b / 255.0);
   cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-  cairo_set_source(cr, dome);
-  cairo_fill(cr);
-  cairo_pattern_destroy(dome);
+  FillGradient(cr, cairo_pattern_create_radial(x - r * 0.35, y - r * 0.45, r * 0.1, x, y, r),
+               {{0, light}, {0.55, cap}, {1, dark}});
   if (pressed) {  // the rim's shadow falls on the sunken cap
     cairo_arc(cr, x, y - 2.5 * s, r, 0, 2 * M_PI);
     cairo_arc_negative(cr, x, y, r, 2 * M_PI, 0);
@@ -137,14 +126,9 @@ static void OvalShape(cairo_t* cr, void* context) {
 static void DrawHoldMarker(cairo_t* cr, void* context) {
   const TableGeometry& g = *static_cast<const TableGeometry*>(context);
   const double s = g.scale;
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, g.holdHeight);
-  cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.93, 0.55);
-  cairo_pattern_add_color_stop_rgb(p, 0.5, 0.98, 0.76, 0.16);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.78, 0.5, 0.05);
   OvalShape(cr, context);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  FillGradient(cr, cairo_pattern_create_linear(0, 0, 0, g.holdHeight),
+               {{0, {255, 237, 140}}, {0.5, {250, 194, 41}}, {1, {199, 128, 13}}}, true);
   SetColour(cr, {96, 52, 0});
   cairo_set_line_width(cr, 1.6 * s);
   cairo_stroke(cr);
@@ -177,16 +161,12 @@ static void StarShape(cairo_t* cr, void* context) {
 
 static void DrawStar(cairo_t* cr, void* context) {
   const TableGeometry& g = *static_cast<const TableGeometry*>(context);
-  cairo_pattern_t* p =
-      cairo_pattern_create_radial(g.lampWidth * 0.4, g.lampHeight * 0.35, 0.5, g.lampWidth / 2.0,
-                                  g.lampHeight / 2.0, g.lampHeight * 0.6);
-  cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 1.0, 0.8);
-  cairo_pattern_add_color_stop_rgb(p, 0.4, 1.0, 0.84, 0.2);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.8, 0.5, 0.02);
   StarShape(cr, context);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  FillGradient(
+      cr,
+      cairo_pattern_create_radial(g.lampWidth * 0.4, g.lampHeight * 0.35, 0.5, g.lampWidth / 2.0,
+                                  g.lampHeight / 2.0, g.lampHeight * 0.6),
+      {{0, {255, 255, 204}}, {0.4, {255, 214, 51}}, {1, {204, 128, 5}}}, true);
   SetColour(cr, {110, 60, 0});
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);

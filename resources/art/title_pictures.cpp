@@ -47,15 +47,10 @@ static void DrawTitle(cairo_t* cr, const char* text, double cx, double cy, doubl
   cairo_text_path(cr, text);
   SetColourAlpha(cr, {0, 0, 0}, 0.55);
   cairo_fill(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - e.height / 2, 0, cy + e.height / 2);
-  cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.95, 0.7);
-  cairo_pattern_add_color_stop_rgb(p, 0.5, 0.95, 0.74, 0.24);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.7, 0.44, 0.08);
   cairo_move_to(cr, x, y);
   cairo_text_path(cr, text);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  FillGradient(cr, cairo_pattern_create_linear(0, cy - e.height / 2, 0, cy + e.height / 2),
+               {{0, {255, 242, 178}}, {0.5, {242, 189, 61}}, {1, {178, 112, 20}}}, true);
   SetColour(cr, {60, 24, 0});
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
@@ -122,14 +117,9 @@ static bool WriteAbout() {
   cairo_surface_t* canvas = NewCanvas(w, h, {0, 0, 0});
   FillWood(canvas, 0, 0, w, h, 900, 300, 1.0, 0.9);
   cairo_t* cr = cairo_create(canvas);
-  cairo_pattern_t* felt =
-      cairo_pattern_create_radial(w / 2.0, h / 2.0, 10, w / 2.0, h / 2.0, w * 0.6);
-  cairo_pattern_add_color_stop_rgb(felt, 0, 0.09, 0.42, 0.24);
-  cairo_pattern_add_color_stop_rgb(felt, 1, 0.03, 0.22, 0.13);
   RoundedRectPath(cr, 10, 10, w - 20, h - 20, 10);
-  cairo_set_source(cr, felt);
-  cairo_fill(cr);
-  cairo_pattern_destroy(felt);
+  FillGradient(cr, cairo_pattern_create_radial(w / 2.0, h / 2.0, 10, w / 2.0, h / 2.0, w * 0.6),
+               {{0, {23, 107, 61}}, {1, {8, 56, 33}}});
   RoundedRectPath(cr, 16.5, 16.5, w - 33, h - 33, 6);
   SetColourAlpha(cr, kGold, 0.6);
   cairo_set_line_width(cr, 1);
