@@ -7,10 +7,12 @@
 
 // Bitmap to bitmap or window: 1:1 when the rectangles have the same size,
 // else a nearest-neighbour stretch. A window destination shows at once.
+// Reports a free or negative source or destination and returns.
 void tb_CopyBitmap(BitmapId src, int dst, const Rect* srcRect, const Rect* dstRect, int ignored);
 
 // Bitmap to bitmap, always 1:1: the source rectangle's size at the
-// destination rectangle's top-left corner.
+// destination rectangle's top-left corner. Reports a window source, a free
+// or negative source or destination and returns.
 void tb_CopyBitmapBits(BitmapId src, BitmapId dst, const Rect* srcRect, const Rect* dstRect,
                        int ignored);
 
@@ -19,10 +21,14 @@ void tb_CopyBitmapBits(BitmapId src, BitmapId dst, const Rect* srcRect, const Re
 void tb_CopyMaskedBitmap(BitmapId picture, BitmapId mask, int dst, const Rect* pictureRect,
                          const Rect* maskRect, const Rect* dstRect);
 
-// Draws a bitmap's stored pixels into a native window (a dialog screen).
+// Draws a bitmap's stored pixels into a native window (a dialog screen),
+// stretched to dstRect; reports "Failed to copy Keyboard Image" when nothing
+// could be drawn (no such window, a free source slot, an empty rectangle).
 void tb_CopyBitmapToDialog(PlatformWindow window, BitmapId src, const Rect* srcRect,
                            const Rect* dstRect);
 
 // Draws a whole picture resource 1:1 with its top-left corner at (x, y); out
-// receives (x, y, x + width, y + height).
+// receives (x, y, x + width, y + height). Reports a free destination bitmap;
+// when no temporary bitmap can be made nothing is drawn and out receives the
+// empty rectangle (x, y, x, y).
 void tb_DrawPictureToBitmap(BitmapId dst, int pictureId, int x, int y, Rect* out);
