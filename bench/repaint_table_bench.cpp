@@ -8,38 +8,25 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "platform/headless/headless.h"
-#include "shell/services/platform_services.h"
-#include "toolkit/bitmap_table.h"
-#include "view/table_layout.h"
+#include "tests/view/table_desktop.h"
 #include "view/table_painter.h"
 
 namespace {
 
 // A new game's table with two cards held and a lamp lit, as in play.
 void OpenTable(int width, int height) {
-  HeadlessStart(width, height, 24);
-  tb_Initialize();
-  Rect desktop = {0, 0, width, height};
-  MainWindowId = tb_OpenWindow(&desktop, "Tallowmere Poker v1.0", 0);
-  PointerCoordinateMode = 2;
-  InitTable();
+  OpenHeadlessTable(width, height);
   NewGame();
   Game.held[1] = 1;
   Game.held[3] = 1;
   Game.lastRank = FullHouse;
 }
 
-void CloseTable() {
-  FreeTableArt();
-  HeadlessStop();
-}
-
 void BM_RepaintTable(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
   OpenTable(width, width * 3 / 4);
   for (auto _ : state) RepaintTable(MainWindowId);
-  CloseTable();
+  CloseHeadlessTable();
 }
 BENCHMARK(BM_RepaintTable)->Arg(640)->Arg(800)->Unit(benchmark::kMicrosecond);
 

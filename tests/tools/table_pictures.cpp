@@ -14,8 +14,7 @@
 #include "engine/game_state.h"
 #include "engine/random.h"
 #include "platform/headless/headless.h"
-#include "shell/services/platform_services.h"
-#include "toolkit/bitmap_table.h"
+#include "tests/view/table_desktop.h"
 #include "view/meters.h"
 #include "view/table_layout.h"
 #include "view/table_painter.h"
@@ -27,17 +26,6 @@ bool Save(const std::string& dir, int width, const char* name) {
   if (HeadlessSavePng(path.c_str()) == 1) return true;
   std::fprintf(stderr, "cannot write %s\n", path.c_str());
   return false;
-}
-
-void OpenTable(int width, int height) {
-  HeadlessStart(width, height, 24);
-  tb_Initialize();
-  Rect desktop = {0, 0, width, height};
-  MainWindowId = tb_OpenWindow(&desktop, "Tallowmere Poker v1.0", 0);
-  PointerCoordinateMode = 2;
-  InitTable();
-  NewGame();
-  RepaintTable(MainWindowId);
 }
 
 // Bets three coins and deals from a fixed generator state, then holds the
@@ -78,14 +66,15 @@ int main(int argc, char** argv) {
   const int sets[2][2] = {{640, 480}, {800, 600}};
   bool written = true;
   for (const auto& size : sets) {
-    OpenTable(size[0], size[1]);
+    if (OpenHeadlessTable(size[0], size[1]) != 1) return 1;
+    NewGame();
+    RepaintTable(MainWindowId);
     written = Save(dir, size[0], "new_game") && written;
     DealWithTwoHolds();
     written = Save(dir, size[0], "dealt") && written;
     DrawAFullHouse();
     written = Save(dir, size[0], "paid") && written;
-    FreeTableArt();
-    HeadlessStop();
+    CloseHeadlessTable();
   }
   return written ? 0 : 1;
 }

@@ -18,6 +18,7 @@
 #include "platform/screen.h"
 #include "resources/resource_table.h"
 #include "shell/services/platform_services.h"
+#include "tests/view/table_desktop.h"
 #include "toolkit/bitmap_table.h"
 #include "view/meters.h"
 #include "view/table_layout.h"
@@ -78,10 +79,7 @@ inline std::string Mismatch(int x, int y, uint32_t seen, uint32_t expected) {
 
 class TableFixture : public ::testing::Test {
  protected:
-  void TearDown() override {
-    FreeTableArt();
-    HeadlessStop();
-  }
+  void TearDown() override { CloseHeadlessTable(); }
 
   // Start-up as far as the table: desktop, toolkit, main window over the
   // desktop, InitTable, with sound on and Auto Hold off whatever an earlier
@@ -89,14 +87,8 @@ class TableFixture : public ::testing::Test {
   void OpenTable(int width, int height) {
     Game.soundOn = 1;
     Game.autoHold = 0;
-    ASSERT_EQ(HeadlessStart(width, height, 24), 1);
-    tb_Initialize();
-    Rect desktop = {0, 0, width, height};
-    MainWindowId = tb_OpenWindow(&desktop, "Tallowmere Poker v1.0", 0);
-    ASSERT_NE(MainWindowId, NoId);
-    PointerCoordinateMode = 2;
+    ASSERT_EQ(OpenHeadlessTable(width, height), 1);
     PumpScript();
-    InitTable();
   }
 
   // The rest of start-up: a new game and the first full repaint.

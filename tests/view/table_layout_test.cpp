@@ -1,5 +1,7 @@
 #include "view/table_layout.h"
 
+#include <utility>
+
 #include "platform/screen.h"
 #include "platform/window.h"
 #include "tests/view/table_fixture.h"
@@ -41,31 +43,32 @@ TEST_P(TableLayoutTest, ChoosesTheSetAndCentresTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(ClientSizes, TableLayoutTest, ::testing::ValuesIn(LayoutCases));
 
-class CardSheetTest : public TableFixture {};
+struct CardCellCase {
+  int width;
+  int height;
+  Rect first;  // code 0, the ace of hearts
+  Rect last;   // code 51, the king of clubs
+};
 
-TEST_F(CardSheetTest, CellsFollowTheSheetGridInBothSets) {
-  OpenTable(640, 480);
-  EXPECT_EQ(CardCellRects[0].left, 1);
-  EXPECT_EQ(CardCellRects[0].top, 1);
-  EXPECT_EQ(CardCellRects[0].right, 82);
-  EXPECT_EQ(CardCellRects[0].bottom, 99);
-  EXPECT_EQ(CardCellRects[51].left, 997);
-  EXPECT_EQ(CardCellRects[51].top, 301);
-  EXPECT_EQ(CardCellRects[51].right, 1078);
-  EXPECT_EQ(CardCellRects[51].bottom, 399);
-  FreeTableArt();
-  HeadlessStop();
+class CardCellTest : public TableFixture, public ::testing::WithParamInterface<CardCellCase> {};
 
-  OpenTable(800, 600);
-  EXPECT_EQ(CardCellRects[0].left, 1);
-  EXPECT_EQ(CardCellRects[0].top, 1);
-  EXPECT_EQ(CardCellRects[0].right, 101);
-  EXPECT_EQ(CardCellRects[0].bottom, 123);
-  EXPECT_EQ(CardCellRects[51].left, 1225);
-  EXPECT_EQ(CardCellRects[51].top, 373);
-  EXPECT_EQ(CardCellRects[51].right, 1325);
-  EXPECT_EQ(CardCellRects[51].bottom, 495);
+TEST_P(CardCellTest, CellsFollowTheSheetGrid) {
+  const CardCellCase& c = GetParam();
+  OpenTable(c.width, c.height);
+  for (const auto& [code, expected] : {std::pair{0, c.first}, std::pair{51, c.last}}) {
+    EXPECT_EQ(CardCellRects[code].left, expected.left) << code;
+    EXPECT_EQ(CardCellRects[code].top, expected.top) << code;
+    EXPECT_EQ(CardCellRects[code].right, expected.right) << code;
+    EXPECT_EQ(CardCellRects[code].bottom, expected.bottom) << code;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    BothSets, CardCellTest,
+    ::testing::Values(CardCellCase{640, 480, {1, 1, 82, 99}, {997, 301, 1078, 399}},
+                      CardCellCase{800, 600, {1, 1, 101, 123}, {1225, 373, 1325, 495}}));
+
+class CardSheetTest : public TableFixture {};
 
 TEST_F(CardSheetTest, EveryCellLiesInsideTheLoadedSheet) {
   for (const int width : {640, 800}) {
@@ -78,8 +81,7 @@ TEST_F(CardSheetTest, EveryCellLiesInsideTheLoadedSheet) {
       EXPECT_LE(CardCellRects[code].right, sheet.right) << code;
       EXPECT_LE(CardCellRects[code].bottom, sheet.bottom) << code;
     }
-    FreeTableArt();
-    HeadlessStop();
+    CloseHeadlessTable();
   }
 }
 
