@@ -114,8 +114,8 @@ double FitFont(cairo_t* cr, FontFace face, double size, const char* text, double
 void FillGradient(cairo_t* cr, cairo_pattern_t* pattern, std::initializer_list<GradientStop> stops,
                   bool keepPath) {
   for (const GradientStop& s : stops) {
-    cairo_pattern_add_color_stop_rgb(pattern, s.offset, s.colour.r / 255.0, s.colour.g / 255.0,
-                                     s.colour.b / 255.0);
+    cairo_pattern_add_color_stop_rgba(pattern, s.offset, s.colour.r / 255.0, s.colour.g / 255.0,
+                                      s.colour.b / 255.0, s.alpha);
   }
   cairo_set_source(cr, pattern);
   if (keepPath) {

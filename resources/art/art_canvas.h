@@ -42,6 +42,7 @@ double FitFont(cairo_t* cr, FontFace face, double size, const char* text, double
 struct GradientStop {
   double offset;
   Colour colour;
+  double alpha = 1;
 };
 // Fills the current path with `pattern`, a cairo gradient that it gives the
 // stops and then frees; `keepPath` leaves the path for a stroke.

@@ -307,6 +307,10 @@ cairo_surface_t* DrawTableBackground(const TableGeometry& g) {
   cairo_surface_t* canvas = NewCanvas(g.width, g.height, {0, 0, 0});
   FillWood(canvas, 0, 0, g.width, g.height, 0, 0, g.scale, 1.0);
   cairo_t* cr = cairo_create(canvas);
+  // light falls on the rail from above
+  cairo_rectangle(cr, 0, 0, g.width, g.height);
+  FillGradient(cr, cairo_pattern_create_linear(0, 0, 0, g.height),
+               {{0, {255, 236, 200}, 0.14}, {0.5, {0, 0, 0}, 0}, {1, {0, 0, 0}, 0.3}});
   cairo_rectangle(cr, 0.5, 0.5, g.width - 1, g.height - 1);
   SetColourAlpha(cr, {0, 0, 0}, 0.6);
   cairo_set_line_width(cr, 1);

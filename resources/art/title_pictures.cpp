@@ -77,13 +77,9 @@ static bool WriteSplash() {
   cairo_surface_t* canvas = NewCanvas(w, h, {0, 0, 0});
   DrawBoards(canvas, w, h, 6);
   cairo_t* cr = cairo_create(canvas);
-  cairo_pattern_t* glow =
-      cairo_pattern_create_radial(w / 2.0, h * 0.45, 20, w / 2.0, h * 0.45, w * 0.6);
-  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.85, 0.5, 0.18);
-  cairo_pattern_add_color_stop_rgba(glow, 1, 0, 0, 0, 0.45);
-  cairo_set_source(cr, glow);
-  cairo_paint(cr);
-  cairo_pattern_destroy(glow);
+  cairo_rectangle(cr, 0, 0, w, h);
+  FillGradient(cr, cairo_pattern_create_radial(w / 2.0, h * 0.45, 20, w / 2.0, h * 0.45, w * 0.6),
+               {{0, {255, 217, 128}, 0.18}, {1, {0, 0, 0}, 0.45}});
   DrawTitle(cr, "Tallowmere Poker", w / 2.0, 62, 70, w - 60);
   SetFont(cr, SerifBold, 22);
   SetColourAlpha(cr, {0, 0, 0}, 0.6);
