@@ -423,6 +423,17 @@ TEST_F(ControllerTest, AFullHouseAtFiveCoinsPaysFortyFiveAndKeepsItsLampLit) {
   EXPECT_TRUE(ShowsNoLamp());
 }
 
+TEST_F(ControllerTest, ABetOutsideTheTableFromADamagedGamePaysNothing) {
+  for (const int32_t bet : {6, 99, -1}) {
+    SetDrawingHand({26, 38, 37, 36, 35}, {1, 1, 1, 1, 1}, bet);
+    const int32_t credits = Game.credits;
+    PressButton(DealDrawButton);
+    EXPECT_EQ(Game.lastRank, RoyalFlush) << bet;
+    EXPECT_EQ(Game.lastWin, 0) << bet;
+    EXPECT_EQ(Game.credits, credits) << bet;
+  }
+}
+
 // What the out-of-money notice found when it opened.
 struct NoticeSeen {
   int count = 0;

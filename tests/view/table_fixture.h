@@ -79,7 +79,18 @@ inline std::string Mismatch(int x, int y, uint32_t seen, uint32_t expected) {
 
 class TableFixture : public ::testing::Test {
  protected:
-  void TearDown() override { CloseHeadlessTable(); }
+  // Every test ends without a toolkit report: the view never misuses an id.
+  void TearDown() override {
+    ExpectNoErrorBox();
+    CloseHeadlessTable();
+  }
+
+  static void ExpectNoErrorBox() {
+    for (int i = 0; i < HeadlessBoxCount(); ++i) {
+      const BoxRecord* box = HeadlessBoxAt(i);
+      EXPECT_STRNE(box->caption, "Error...") << box->text;
+    }
+  }
 
   // Start-up as far as the table: desktop, toolkit, main window over the
   // desktop, InitTable, with sound on and Auto Hold off whatever an earlier
