@@ -191,6 +191,10 @@ struct BetMaxCase {
   int32_t creditsAfter;
 };
 
+void PrintTo(const BetMaxCase& c, std::ostream* os) {
+  *os << "credits " << c.credits << ", bet " << c.bet;
+}
+
 class BetMaxTest : public ControllerTest, public ::testing::WithParamInterface<BetMaxCase> {};
 
 const BetMaxCase BetMaxCases[] = {
@@ -363,6 +367,8 @@ struct RankCase {
   HandRank rank;
   int sound;
 };
+
+void PrintTo(const RankCase& c, std::ostream* os) { *os << c.name; }
 
 class EndOfHandTest : public ControllerTest, public ::testing::WithParamInterface<RankCase> {};
 

@@ -15,6 +15,8 @@ struct CreditsCase {
   const char* shown;
 };
 
+void PrintTo(const CreditsCase& c, std::ostream* os) { *os << "credits " << c.stored; }
+
 class CreditsClampTest : public TableFixture, public ::testing::WithParamInterface<CreditsCase> {};
 
 const CreditsCase CreditsCases[] = {

@@ -77,6 +77,14 @@ inline std::string Mismatch(int x, int y, uint32_t seen, uint32_t expected) {
   return text;
 }
 
+// Names a parametrized case after its desktop size, such as 800x600.
+struct DesktopName {
+  template <typename Case>
+  std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+  }
+};
+
 class TableFixture : public ::testing::Test {
  protected:
   // Every test ends without a toolkit report: the view never misuses an id.

@@ -41,7 +41,8 @@ TEST_P(TableLayoutTest, ChoosesTheSetAndCentresTheTable) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ClientSizes, TableLayoutTest, ::testing::ValuesIn(LayoutCases));
+INSTANTIATE_TEST_SUITE_P(ClientSizes, TableLayoutTest, ::testing::ValuesIn(LayoutCases),
+                         DesktopName());
 
 struct CardCellCase {
   int width;
@@ -66,7 +67,8 @@ TEST_P(CardCellTest, CellsFollowTheSheetGrid) {
 INSTANTIATE_TEST_SUITE_P(
     BothSets, CardCellTest,
     ::testing::Values(CardCellCase{640, 480, {1, 1, 82, 99}, {997, 301, 1078, 399}},
-                      CardCellCase{800, 600, {1, 1, 101, 123}, {1225, 373, 1325, 495}}));
+                      CardCellCase{800, 600, {1, 1, 101, 123}, {1225, 373, 1325, 495}}),
+    DesktopName());
 
 class CardSheetTest : public TableFixture {};
 

@@ -35,7 +35,7 @@ TEST_P(NewGameTableTest, LeavesTheWindowOutsideTheTableBlack) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, NewGameTableTest, ::testing::ValuesIn(Desktops));
+INSTANTIATE_TEST_SUITE_P(Desktops, NewGameTableTest, ::testing::ValuesIn(Desktops), DesktopName());
 
 class TablePainterTest : public TableFixture {
  protected:
@@ -104,7 +104,7 @@ TEST_P(CardRectangleTest, BackAndFaceShowTheirOwnRectangles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSets, CardRectangleTest,
-                         ::testing::Values(Desktop{1024, 768}, Desktop{700, 500}));
+                         ::testing::Values(Desktop{1024, 768}, Desktop{700, 500}), DesktopName());
 
 TEST_F(TablePainterTest, ElementsWithoutUpdateWaitForTheFullRepaint) {
   EXPECT_FALSE(Presents([] { PaintCard(0, 0, 0); }));
@@ -190,6 +190,10 @@ struct ButtonRulesCase {
   int32_t credits;
   int32_t states[ButtonCount];
 };
+
+void PrintTo(const ButtonRulesCase& c, std::ostream* os) {
+  *os << "phase " << c.phase << ", bet " << c.bet << ", credits " << c.credits;
+}
 
 class ButtonRulesTest : public TableFixture,
                         public ::testing::WithParamInterface<ButtonRulesCase> {};
