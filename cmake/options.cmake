@@ -47,6 +47,6 @@ function(poker_test_suite folder)
   add_executable(${folder}_tests ${sources})
   target_link_libraries(${folder}_tests PRIVATE ${ARGN} platform_headless
                         GTest::gtest_main GTest::gmock poker_options)
-  gtest_discover_tests(${folder}_tests DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${folder}_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "${POKER_TEST_ENVIRONMENT}")
 endfunction()

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 const PaletteEntry* SharedPalette = nullptr;
 
@@ -23,14 +24,37 @@ const PaletteEntry* tb_BuildPalette(const PictureRecord& p) {
   return sharedEntries.data();
 }
 
-void tb_MapPictureToPalette(const PaletteEntry* palette, PictureRecord& p) {
-  unsigned char* table = p.header + PictureHeaderSize;
-  unsigned char translation[PaletteSize];
+// The last translation made. Every paste loads a mask again, and the masks
+// share one colour table, so this spares a nearest-colour search of 256
+// entries for each of 256 colours on nearly every load.
+struct PaletteTranslation {
+  bool valid;
+  PaletteEntry palette[PaletteSize];
+  unsigned char table[4 * PaletteSize];
+  unsigned char map[PaletteSize];
+};
+static PaletteTranslation lastTranslation;
+
+static const unsigned char* TranslationFor(const PaletteEntry* palette, const unsigned char* table) {
+  PaletteTranslation& t = lastTranslation;
+  if (t.valid && std::memcmp(t.palette, palette, sizeof t.palette) == 0 &&
+      std::memcmp(t.table, table, sizeof t.table) == 0) {
+    return t.map;
+  }
   for (int i = 0; i < PaletteSize; ++i) {
     const unsigned char* color = table + 4 * i;
-    translation[i] =
+    t.map[i] =
         static_cast<unsigned char>(PaletteNearestIndex(palette, color[2], color[1], color[0]));
   }
+  std::memcpy(t.palette, palette, sizeof t.palette);
+  std::memcpy(t.table, table, sizeof t.table);
+  t.valid = true;
+  return t.map;
+}
+
+void tb_MapPictureToPalette(const PaletteEntry* palette, PictureRecord& p) {
+  unsigned char* table = p.header + PictureHeaderSize;
+  const unsigned char* translation = TranslationFor(palette, table);
   const size_t bytes = static_cast<size_t>(PictureStride(p)) * PictureHeight(p);
   for (size_t i = 0; i < bytes; ++i) p.pixels[i] = translation[p.pixels[i]];
   for (int i = 0; i < PaletteSize; ++i) {

@@ -7,7 +7,15 @@ static uint32_t VirtualNowMs = 0;
 
 uint32_t ClockNowMs() { return VirtualNowMs; }
 
-void ClockSleepMs(uint32_t ms) { VirtualNowMs += ms; }
+// Sees each sleep before it happens; set by tests.
+static void (*SleepObserver)(uint32_t ms) = nullptr;
+
+void ClockSleepMs(uint32_t ms) {
+  if (SleepObserver != nullptr) SleepObserver(ms);
+  VirtualNowMs += ms;
+}
+
+void HeadlessSetSleepObserver(void (*observer)(uint32_t ms)) { SleepObserver = observer; }
 
 void HeadlessClockSet(uint32_t ms) { VirtualNowMs = ms; }
 

@@ -8,7 +8,7 @@
 #include "platform/message_box.h"
 
 // Starts a fresh desktop of width x height at depth 24 or 8: every window,
-// message, timer, script event and box record of an earlier desktop is
+// message, timer, script event, box and sound record of an earlier desktop is
 // forgotten, the pointer is at (0, 0) with no button down, the desktop has
 // the keyboard focus and the buttons are not swapped. The virtual clock keeps
 // running. Returns 0 for a bad size or depth, else 1.

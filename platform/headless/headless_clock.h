@@ -9,3 +9,7 @@ void HeadlessClockSet(uint32_t ms);
 
 // Moves the virtual time forward by ms, wrapping at 2^32.
 void HeadlessClockAdvance(uint32_t ms);
+
+// Called with the length of every ClockSleepMs before the clock moves, so a
+// test can look at the screen during a wait; null removes the observer.
+void HeadlessSetSleepObserver(void (*observer)(uint32_t ms));

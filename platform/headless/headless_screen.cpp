@@ -7,6 +7,7 @@
 
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
+#include "platform/headless/headless_sound.h"
 #include "platform/headless/headless_state.h"
 #include "platform/input.h"
 #include "platform/screen.h"
@@ -30,6 +31,7 @@ int HeadlessStart(int width, int height, int depth) {
   HeadlessScriptReset();
   HeadlessBoxesReset();
   HeadlessPresentReset();
+  HeadlessSoundReset();
   InputReset();
   SetSwappedButtons(0);
   return ScreenSetMode(width, height, depth);

@@ -8,6 +8,7 @@
 #include "engine/hand_evaluator.h"
 #include "engine/random.h"
 #include "platform/clock.h"
+#include "platform/headless/headless_clock.h"
 #include "platform/headless/headless_sound.h"
 #include "tests/view/table_fixture.h"
 
@@ -147,6 +148,8 @@ class ControllerTest : public TableFixture {
   static std::string Text(int32_t value) { return std::to_string(value); }
 
  public:
+  static bool PlaceShows(int place, CardCode code) { return ShowsCard(place, code); }
+
   static bool MetersShowZero() {
     return ShowsNumber(BankrollMeter, "0") && ShowsNumber(PaidMeter, "0") &&
            ShowsNumber(BetMeter, "0");
@@ -304,6 +307,53 @@ TEST_F(ControllerTest, ADealTurnsEachPlaceWithASoundAndAPause) {
   EXPECT_TRUE(ShowsNoLamp());
   ExpectButtons(ButtonDisabled, ButtonDisabled, ButtonUp);
   ExpectHolds({0, 0, 0, 0, 0});
+}
+
+// What the screen's card places showed at each wait of an animation.
+std::vector<std::vector<CardCode>> ShownAtWaits;
+std::vector<CardCode> ShownCandidates;
+
+void RecordShownCards(uint32_t) {
+  std::vector<CardCode> shown;
+  for (int place = 0; place < CardPlaceCount; ++place) {
+    CardCode seen = -1;
+    for (CardCode code : ShownCandidates) {
+      if (ControllerTest::PlaceShows(place, code)) seen = code;
+    }
+    shown.push_back(seen);
+  }
+  ShownAtWaits.push_back(shown);
+}
+
+TEST_F(ControllerTest, EachTurnedCardIsOnScreenBeforeItsPause) {
+  Game.bet = 1;
+  Game.credits = 999;
+  RepaintTable(MainWindowId);
+  const CardCode royal[CardPlaceCount] = {35, 36, 37, 38, 26};
+  const CardCode dealt[CardPlaceCount] = {41, 7, 42, 32, 33};  // from generator state 1
+  ShownCandidates = {CardBack, 35, 36, 37, 38, 26, 41, 7, 42, 32, 33};
+  ShownAtWaits.clear();
+  RandomState = 1;
+  HeadlessSetSleepObserver(RecordShownCards);
+  PressButton(DealDrawButton);
+  HeadlessSetSleepObserver(nullptr);
+
+  // Wait w comes right after place w % 5 was turned: to the back in the
+  // first round, to its new card in the second; places not yet reached
+  // still show what they showed before.
+  ASSERT_EQ(ShownAtWaits.size(), 10u);
+  for (int wait = 0; wait < 10; ++wait) {
+    const int turned = wait % CardPlaceCount;
+    for (int place = 0; place < CardPlaceCount; ++place) {
+      CardCode expected;
+      if (wait < CardPlaceCount) {
+        expected = place <= turned ? CardBack : royal[place];
+      } else {
+        expected = place <= turned ? dealt[place] : CardBack;
+      }
+      EXPECT_EQ(ShownAtWaits[wait][place], expected) << "wait " << wait << ", place " << place;
+    }
+  }
 }
 
 TEST_F(ControllerTest, ClicksOnACardToggleItsHold) {

@@ -49,6 +49,8 @@ class NewGameTest : public ::testing::Test {
     FillPayTable();
     std::memcpy(payBefore, PayTable, sizeof PayTable);
   }
+  // Later suites in this program start from the game as the program loads it.
+  void TearDown() override { Game = GameAtLoad; }
   int32_t payBefore[HandRankCount * (MaxCoins + 1)];
 };
 
