@@ -85,11 +85,18 @@ void PaintPayLine(int32_t rank, int32_t lit, int update) {
     const TableGeometry& geometry = CurrentGeometry();
     PasteMaskedSprite(TableBitmap, LampPicture + TableLayout, LampMask + TableLayout,
                       geometry.lampX, geometry.lampY[rank], &lamp);
-  } else {
-    if (IsEmpty(lamp)) return;
-    tb_CopyBitmapBits(BackgroundBitmap, TableBitmap, &lamp, &lamp, 0);
+    if (update) ShowTableRect(lamp);
+    return;
   }
-  if (update) ShowTableRect(lamp);
+  if (IsEmpty(lamp)) return;
+  tb_CopyBitmapBits(BackgroundBitmap, TableBitmap, &lamp, &lamp, 0);
+  if (update && MainWindowId != NoId) {
+    // Shown straight from the clean background, which now holds the same
+    // pixels as the table there.
+    Rect shown = lamp;
+    tb_OffsetRect(&shown, TableOriginX(), TableOriginY());
+    tb_CopyBitmap(BackgroundBitmap, MainWindowId, &lamp, &shown, 0);
+  }
 }
 
 void PaintBetPanel(int update) {
