@@ -19,68 +19,10 @@ Rect ButtonRects[ButtonCount];
 Rect PayLineRects[HandRankCount];
 int32_t ButtonPictureBase[ButtonCount];
 
-// The card sheet's grid: cells of pitch x pitch with a one-pixel separator
-// before each; the face copied is one column and one row less than the cell.
-struct CardSheetGrid {
-  int pitchX;
-  int pitchY;
-  int faceWidth;
-  int faceHeight;
-};
+// Index of the current set in the geometry tables.
+static int SetIndex() { return TableLayout == Layout800 ? 1 : 0; }
 
-static const TableGeometry Geometry640 = {
-    640,
-    480,
-    {{42, 272}, {161, 272}, {280, 272}, {398, 272}, {516, 272}},
-    {{37, 250, 134, 410},
-     {157, 250, 254, 410},
-     {276, 250, 372, 410},
-     {394, 250, 491, 410},
-     {511, 250, 609, 410}},
-    {{43, 382}, {162, 382}, {281, 382}, {400, 382}, {519, 382}},
-    {{451, 419}, {515, 419}, {579, 419}},
-    220,
-    {0, 212, 195, 177, 160, 143, 125, 108, 90, 73},
-    {354, 49},
-    {{{96, 436, 197, 464}, {99, 442}},
-     {{249, 436, 354, 464}, {252, 442}},
-     {{398, 436, 434, 464}, {401, 442}}},
-};
-
-static const TableGeometry Geometry800 = {
-    800,
-    600,
-    {{54, 340}, {203, 340}, {352, 340}, {500, 340}, {648, 340}},
-    {{46, 330, 162, 513},
-     {195, 330, 311, 513},
-     {344, 330, 459, 513},
-     {491, 330, 607, 513},
-     {639, 330, 754, 513}},
-    {{51, 477}, {202, 477}, {350, 477}, {497, 477}, {646, 477}},
-    {{565, 524}, {645, 524}, {725, 524}},
-    273,
-    {0, 263, 242, 220, 199, 176, 155, 134, 112, 90},
-    {443, 61},
-    {{{127, 546, 240, 579}, {132, 552}},
-     {{312, 546, 428, 579}, {317, 552}},
-     {{488, 546, 544, 579}, {493, 552}}},
-};
-
-static const CardSheetGrid Grid640 = {83, 100, 81, 98};
-static const CardSheetGrid Grid800 = {102, 124, 100, 122};
-
-static const Rect Digits640[DigitCount] = {
-    {0, 0, 9, 15},   {11, 0, 18, 15}, {20, 0, 29, 15}, {31, 0, 40, 15}, {42, 0, 52, 15},
-    {54, 0, 63, 15}, {65, 0, 74, 15}, {76, 0, 84, 15}, {86, 0, 96, 15}, {98, 0, 107, 15},
-};
-static const Rect Digits800[DigitCount] = {
-    {0, 0, 12, 20},  {14, 0, 22, 20}, {24, 0, 35, 20},  {37, 0, 48, 20},   {50, 0, 63, 20},
-    {65, 0, 75, 20}, {77, 0, 88, 20}, {90, 0, 101, 20}, {103, 0, 115, 20}, {117, 0, 128, 20},
-};
-
-static bool Is800Set() { return TableLayout == Layout800; }
-
-const TableGeometry& CurrentGeometry() { return Is800Set() ? Geometry800 : Geometry640; }
+const TableGeometry& CurrentGeometry() { return TableGeometries[SetIndex()]; }
 
 static Rect ClientRect() {
   Rect client = {0, 0, 0, 0};
@@ -106,7 +48,7 @@ int TableOriginY() {
 }
 
 static void FillCardCells() {
-  const CardSheetGrid& grid = Is800Set() ? Grid800 : Grid640;
+  const CardSheetGrid& grid = CardSheetGrids[SetIndex()];
   for (int column = 0; column < 13; ++column) {
     for (int row = 0; row < 4; ++row) {
       const int left = 1 + grid.pitchX * column;
@@ -125,8 +67,8 @@ static void FillPlacesAndDigits() {
     CardPlaceRects[place] = geometry.cardPlaces[place];
     tb_OffsetRect(&CardPlaceRects[place], originX, originY);
   }
-  const Rect* digits = Is800Set() ? Digits800 : Digits640;
-  for (int digit = 0; digit < DigitCount; ++digit) DigitRects[digit] = digits[digit];
+  const Rect* cells = DigitCells[SetIndex()];
+  for (int digit = 0; digit < DigitCount; ++digit) DigitRects[digit] = cells[digit];
 }
 
 static BitmapId LoadArtwork(int picture) {

@@ -1,6 +1,6 @@
-// The table's two picture sets, its place in the main window, the four
-// artwork bitmaps that live for a layout, and the fixed geometry of both sets.
-// Positions are table coordinates unless a name says window.
+// The table's two picture sets, its place in the main window and the four
+// artwork bitmaps that live for a layout. Positions are table coordinates
+// unless a name says window.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include "engine/game_state.h"
 #include "platform/geometry.h"
 #include "toolkit/bitmap_table.h"
+#include "view/table_geometry.h"
 
 // The main window's WindowId: -1 until start-up stores what tb_OpenWindow
 // gave. The view does nothing with the window while it is -1.
@@ -41,8 +42,6 @@ extern BitmapId BackgroundBitmap;  // clean background, source of every restore
 extern BitmapId TableBitmap;       // the composed table, copied to the window
 extern BitmapId DigitSheetBitmap;  // source of the meters' digits
 
-constexpr int DigitCount = 10;
-
 // Cell of each card face in the card sheet, by CardCode 0..51.
 extern Rect CardCellRects[DeckSize];
 // Hit area of each card place with its hold marker, window coordinates.
@@ -58,29 +57,6 @@ extern Rect ButtonRects[ButtonCount];
 extern Rect PayLineRects[HandRankCount];
 // 640-set picture of each button's face in ButtonUp; add state and layout.
 extern int32_t ButtonPictureBase[ButtonCount];
-
-// One number meter: the field that is cleared and the first digit's corner.
-struct MeterPlace {
-  Rect field;
-  Point digits;
-};
-
-enum MeterId : int { BankrollMeter = 0, PaidMeter = 1, BetMeter = 2 };
-constexpr int MeterCount = 3;
-
-// Where the painters put each element in one picture set.
-struct TableGeometry {
-  int tableWidth;
-  int tableHeight;
-  Point cardOffsets[CardPlaceCount];  // a face goes at CardCellRects[0] moved by this
-  Rect cardPlaces[CardPlaceCount];    // hit areas before the move to the window
-  Point holdMarkers[CardPlaceCount];
-  Point buttons[ButtonCount];
-  int lampX;
-  int lampY[HandRankCount];  // entry 0 unused: a losing hand has no lamp
-  Point betPanel;
-  MeterPlace meters[MeterCount];
-};
 
 // The geometry of the current TableLayout.
 const TableGeometry& CurrentGeometry();

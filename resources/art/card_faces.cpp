@@ -350,7 +350,7 @@ void DrawCard(cairo_t* cr, int code) {
   DrawIndices(cr, suit, face);
 }
 
-cairo_surface_t* CardCanvas(const TableGeometry& g, int code) {
+cairo_surface_t* CardCanvas(const ArtGeometry& g, int code) {
   cairo_surface_t* canvas = NewCanvas(g.cardWidth, g.cardHeight, CardEdgeColour);
   cairo_t* cr = cairo_create(canvas);
   cairo_rectangle(cr, 0, 0, g.cardWidth - 1, g.cardHeight - 1);  // keep the edge dark
@@ -362,7 +362,7 @@ cairo_surface_t* CardCanvas(const TableGeometry& g, int code) {
   return canvas;
 }
 
-bool WriteCardPictures(const TableGeometry& g) {
+bool WriteCardPictures(const ArtGeometry& g) {
   cairo_surface_t* sheet = NewCanvas(CardSheetWidth(g), CardSheetHeight(g), {0, 0, 0});
   cairo_t* cr = cairo_create(sheet);
   for (int code = 0; code < 52; ++code) {

@@ -21,6 +21,6 @@ extern const Colour CardEdgeColour;
 void DrawCard(cairo_t* cr, int code);
 // A canvas of one card of the set, `g.cardWidth` x `g.cardHeight`, its last
 // column and row the dark edge.
-cairo_surface_t* CardCanvas(const TableGeometry& g, int code);
+cairo_surface_t* CardCanvas(const ArtGeometry& g, int code);
 // Writes the card sheet (138) and the card back (139) of the set.
-bool WriteCardPictures(const TableGeometry& g);
+bool WriteCardPictures(const ArtGeometry& g);

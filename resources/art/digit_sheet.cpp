@@ -30,7 +30,7 @@ static void FillDigit(cairo_t* cr, int digit, int x0, int y0, int x1, int y1, in
   if (on & 0x40) cairo_rectangle(cr, x0 + 1, mid, w - 2, t);
 }
 
-bool WriteDigitSheet(const TableGeometry& g) {
+bool WriteDigitSheet(const ArtGeometry& g) {
   cairo_surface_t* sheet = NewCanvas(g.digitSheetWidth, g.digitSheetHeight, {0, 0, 0});
   cairo_t* cr = cairo_create(sheet);
   const int t = g.scale > 1 ? 3 : 2;

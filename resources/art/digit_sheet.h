@@ -5,4 +5,4 @@
 
 #include "resources/art/table_geometry.h"
 
-bool WriteDigitSheet(const TableGeometry& g);
+bool WriteDigitSheet(const ArtGeometry& g);

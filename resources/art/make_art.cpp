@@ -20,7 +20,7 @@
 #include "resources/art/table_sprites.h"
 #include "resources/art/title_pictures.h"
 
-static bool WriteTableSet(const TableGeometry& g) {
+static bool WriteTableSet(const ArtGeometry& g) {
   cairo_surface_t* background = DrawTableBackground(g);
   const bool ok = WriteCanvas(128 + g.idOffset, background) && WriteCardPictures(g) &&
                   WriteTableSprites(g, background) && WriteDigitSheet(g);

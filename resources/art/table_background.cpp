@@ -19,14 +19,14 @@ static const std::initializer_list<GradientStop> kGoldRamp = {
     {0, {255, 230, 140}}, {0.5, {204, 153, 51}}, {1, {115, 77, 20}}};
 
 // The pay table of 1 to 5 coins, by hand rank, and the row labels.
-static const int kPayouts[RankCount][5] = {
+static const int kPayouts[HandRankCount][5] = {
     {0, 0, 0, 0, 0},          {1, 2, 3, 4, 5},
     {2, 4, 6, 8, 10},         {3, 6, 9, 12, 15},
     {4, 8, 12, 16, 20},       {6, 12, 18, 24, 30},
     {9, 18, 27, 36, 45},      {25, 50, 75, 100, 125},
     {50, 100, 150, 200, 250}, {800, 1600, 2400, 3200, 4000},
 };
-static const char* const kRankLabels[RankCount] = {
+static const char* const kRankLabels[HandRankCount] = {
     "",      "JACKS OR BETTER", "TWO PAIRS",      "THREE OF A KIND", "STRAIGHT",
     "FLUSH", "FULL HOUSE",      "FOUR OF A KIND", "STRAIGHT FLUSH",  "ROYAL FLUSH",
 };
@@ -36,20 +36,20 @@ struct Box {
   double x, y, w, h;
 };
 
-static Box Scaled(const TableGeometry& g, double x, double y, double w, double h) {
+static Box Scaled(const ArtGeometry& g, double x, double y, double w, double h) {
   return {x * g.scale, y * g.scale, w * g.scale, h * g.scale};
 }
 
-static Box FeltBox(const TableGeometry& g) { return Scaled(g, 12, 12, 616, 402); }
-static Box PosterBox(const TableGeometry& g) { return Scaled(g, 208, 16, 384, 220); }
+static Box FeltBox(const ArtGeometry& g) { return Scaled(g, 12, 12, 616, 402); }
+static Box PosterBox(const ArtGeometry& g) { return Scaled(g, 208, 16, 384, 220); }
 
-static Box PosterBody(const TableGeometry& g) {
+static Box PosterBody(const ArtGeometry& g) {
   const Box p = PosterBox(g);
   const double inset = 4 * g.scale;
   return {p.x + inset, p.y + inset, p.w - 2 * inset, p.h - 2 * inset};
 }
 
-static void DrawFelt(cairo_surface_t* canvas, cairo_t* cr, const TableGeometry& g) {
+static void DrawFelt(cairo_surface_t* canvas, cairo_t* cr, const ArtGeometry& g) {
   const Box f = FeltBox(g);
   RoundedRectPath(cr, f.x, f.y, f.w, f.h, 14 * g.scale);
   FillGradient(cr,
@@ -76,7 +76,7 @@ static void DrawFelt(cairo_surface_t* canvas, cairo_t* cr, const TableGeometry& 
   cairo_stroke(cr);
 }
 
-static void DrawBadge(cairo_t* cr, const TableGeometry& g) {
+static void DrawBadge(cairo_t* cr, const ArtGeometry& g) {
   const double s = g.scale;
   const double cx = 108 * s, cy = 94 * s, r = 62 * s;
   cairo_arc(cr, cx + 2 * s, cy + 3 * s, r, 0, 2 * M_PI);
@@ -123,7 +123,7 @@ static void DrawBadge(cairo_t* cr, const TableGeometry& g) {
   cairo_stroke(cr);
 }
 
-static void DrawBrassPlate(cairo_t* cr, const TableGeometry& g, Box b) {
+static void DrawBrassPlate(cairo_t* cr, const ArtGeometry& g, Box b) {
   const double s = g.scale;
   RoundedRectPath(cr, b.x + 2 * s, b.y + 3 * s, b.w, b.h, 6 * s);
   SetColourAlpha(cr, {0, 0, 0}, 0.35);
@@ -146,7 +146,7 @@ static void DrawBrassPlate(cairo_t* cr, const TableGeometry& g, Box b) {
   }
 }
 
-static void DrawNamePlate(cairo_t* cr, const TableGeometry& g) {
+static void DrawNamePlate(cairo_t* cr, const ArtGeometry& g) {
   const double s = g.scale;
   const Box b = Scaled(g, 22, 170, 172, 64);
   DrawBrassPlate(cr, g, b);
@@ -161,14 +161,14 @@ static void DrawNamePlate(cairo_t* cr, const TableGeometry& g) {
   ShowTextCentred(cr, "JACKS OR BETTER", cx, b.y + 47 * s);
 }
 
-void DrawPosterGround(cairo_t* cr, const TableGeometry& g) {
+void DrawPosterGround(cairo_t* cr, const ArtGeometry& g) {
   const Box b = PosterBody(g);
   cairo_rectangle(cr, b.x, b.y, b.w, b.h);
   SetColour(cr, kPosterNavy);
   cairo_fill(cr);
 }
 
-void DrawCoinHeader(cairo_t* cr, const TableGeometry& g, int marked) {
+void DrawCoinHeader(cairo_t* cr, const ArtGeometry& g, int marked) {
   const double cy = g.panelY + g.panelHeight / 2.0;
   const double r = g.panelHeight / 2.0 - 0.75;
   for (int column = 0; column < 5; ++column) {
@@ -187,15 +187,15 @@ void DrawCoinHeader(cairo_t* cr, const TableGeometry& g, int marked) {
   }
 }
 
-static void DrawPayRows(cairo_t* cr, const TableGeometry& g) {
+static void DrawPayRows(cairo_t* cr, const ArtGeometry& g) {
   const double s = g.scale;
   const double labelX = g.lampX + g.lampWidth + 5 * s;
   const double labelWidth = g.panelX - labelX - 4 * s;
   double size = 11.5 * s;
-  for (int rank = 1; rank < RankCount; ++rank) {
+  for (int rank = 1; rank < HandRankCount; ++rank) {
     size = std::min(size, FitFont(cr, SansBold, size, kRankLabels[rank], labelWidth));
   }
-  for (int rank = 1; rank < RankCount; ++rank) {
+  for (int rank = 1; rank < HandRankCount; ++rank) {
     const double baseline = g.lampY[rank] + g.lampHeight / 2.0 + size * 0.36;
     SetFont(cr, SansBold, size);
     SetColour(cr, rank == 9 ? Colour{255, 255, 255} : kPosterText);
@@ -208,7 +208,7 @@ static void DrawPayRows(cairo_t* cr, const TableGeometry& g) {
   }
 }
 
-static void DrawPoster(cairo_t* cr, const TableGeometry& g) {
+static void DrawPoster(cairo_t* cr, const ArtGeometry& g) {
   const double s = g.scale;
   const Box p = PosterBox(g);
   const Box b = PosterBody(g);
@@ -244,9 +244,9 @@ static void DrawPoster(cairo_t* cr, const TableGeometry& g) {
   DrawPayRows(cr, g);
 }
 
-static void DrawCardPlaces(cairo_t* cr, const TableGeometry& g) {
+static void DrawCardPlaces(cairo_t* cr, const ArtGeometry& g) {
   const double s = g.scale;
-  for (int place = 0; place < PlaceCount; ++place) {
+  for (int place = 0; place < CardPlaceCount; ++place) {
     const double x = g.cardX[place] + 1, y = g.cardY + 1;
     RoundedRectPath(cr, x - 3.5, y - 3.5, g.cardWidth + 7, g.cardHeight + 7, 6 * s);
     SetColourAlpha(cr, {200, 255, 210}, 0.22);
@@ -265,7 +265,7 @@ static void DrawCardPlaces(cairo_t* cr, const TableGeometry& g) {
   }
 }
 
-static void DrawMeterBar(cairo_t* cr, const TableGeometry& g) {
+static void DrawMeterBar(cairo_t* cr, const ArtGeometry& g) {
   const double s = g.scale;
   const Box bar = Scaled(g, 14, 424, 430, 50);
   RoundedRectPath(cr, bar.x, bar.y, bar.w, bar.h, 7 * s);
@@ -293,7 +293,7 @@ static void DrawMeterBar(cairo_t* cr, const TableGeometry& g) {
   }
 }
 
-static void DrawButtonPlaces(cairo_t* cr, const TableGeometry& g) {
+static void DrawButtonPlaces(cairo_t* cr, const ArtGeometry& g) {
   for (int b = 0; b < ButtonCount; ++b) {
     const double cx = g.buttonX[b] + g.buttonMaskWidth / 2.0;
     const double cy = g.buttonY + g.buttonMaskHeight / 2.0;
@@ -303,7 +303,7 @@ static void DrawButtonPlaces(cairo_t* cr, const TableGeometry& g) {
   }
 }
 
-cairo_surface_t* DrawTableBackground(const TableGeometry& g) {
+cairo_surface_t* DrawTableBackground(const ArtGeometry& g) {
   cairo_surface_t* canvas = NewCanvas(g.width, g.height, {0, 0, 0});
   FillWood(canvas, 0, 0, g.width, g.height, 0, 0, g.scale, 1.0);
   cairo_t* cr = cairo_create(canvas);

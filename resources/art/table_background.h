@@ -9,10 +9,10 @@
 
 // Draws the background of the set; the caller owns the canvas. The sprites
 // crop their surroundings from it, so that they sit on it seamlessly.
-cairo_surface_t* DrawTableBackground(const TableGeometry& g);
+cairo_surface_t* DrawTableBackground(const ArtGeometry& g);
 // The poster's coin-column header (the bet panel strip) in table
 // coordinates: the five circled coin numbers, `marked` (1..5) in red, none
 // for 0. Shared with the bet-panel strips.
-void DrawCoinHeader(cairo_t* cr, const TableGeometry& g, int marked);
+void DrawCoinHeader(cairo_t* cr, const ArtGeometry& g, int marked);
 // The poster's flat ground under the header and the lamps.
-void DrawPosterGround(cairo_t* cr, const TableGeometry& g);
+void DrawPosterGround(cairo_t* cr, const ArtGeometry& g);

@@ -82,7 +82,7 @@ static void DrawButtonFace(cairo_t* cr, const ButtonLook& look, int state, doubl
   }
 }
 
-static bool WriteButtons(const TableGeometry& g, cairo_surface_t* background) {
+static bool WriteButtons(const ArtGeometry& g, cairo_surface_t* background) {
   bool ok = true;
   for (int b = 0; b < ButtonCount; ++b) {
     const int w = g.buttonWidth[b], h = g.buttonHeight[b];
@@ -115,7 +115,7 @@ static bool WriteSprite(int id, int maskId, cairo_surface_t* background, int x, 
 }
 
 static void OvalShape(cairo_t* cr, void* context) {
-  const TableGeometry& g = *static_cast<const TableGeometry*>(context);
+  const ArtGeometry& g = *static_cast<const ArtGeometry*>(context);
   cairo_save(cr);
   cairo_translate(cr, g.holdWidth / 2.0, g.holdHeight / 2.0);
   cairo_scale(cr, g.holdWidth / 2.0 - 0.5, g.holdHeight / 2.0 - 0.5);
@@ -124,7 +124,7 @@ static void OvalShape(cairo_t* cr, void* context) {
 }
 
 static void DrawHoldMarker(cairo_t* cr, void* context) {
-  const TableGeometry& g = *static_cast<const TableGeometry*>(context);
+  const ArtGeometry& g = *static_cast<const ArtGeometry*>(context);
   const double s = g.scale;
   OvalShape(cr, context);
   FillGradient(cr, cairo_pattern_create_linear(0, 0, 0, g.holdHeight),
@@ -148,7 +148,7 @@ static void DrawHoldMarker(cairo_t* cr, void* context) {
 }
 
 static void StarShape(cairo_t* cr, void* context) {
-  const TableGeometry& g = *static_cast<const TableGeometry*>(context);
+  const ArtGeometry& g = *static_cast<const ArtGeometry*>(context);
   const double cx = g.lampWidth / 2.0, cy = g.lampHeight / 2.0 + 0.6 * g.scale;
   const double outer = g.lampHeight / 2.0 + 0.3, inner = outer * 0.42;
   for (int i = 0; i < 10; ++i) {
@@ -160,7 +160,7 @@ static void StarShape(cairo_t* cr, void* context) {
 }
 
 static void DrawStar(cairo_t* cr, void* context) {
-  const TableGeometry& g = *static_cast<const TableGeometry*>(context);
+  const ArtGeometry& g = *static_cast<const ArtGeometry*>(context);
   StarShape(cr, context);
   FillGradient(
       cr,
@@ -173,7 +173,7 @@ static void DrawStar(cairo_t* cr, void* context) {
 }
 
 static void DiscsShape(cairo_t* cr, void* context) {
-  const TableGeometry& g = *static_cast<const TableGeometry*>(context);
+  const ArtGeometry& g = *static_cast<const ArtGeometry*>(context);
   for (int column = 0; column < 5; ++column) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, CoinColumnCentre(g, column) - g.panelX, g.panelHeight / 2.0,
@@ -181,9 +181,9 @@ static void DiscsShape(cairo_t* cr, void* context) {
   }
 }
 
-static bool WriteBetPanels(const TableGeometry& g) {
+static bool WriteBetPanels(const ArtGeometry& g) {
   const ShapeMask mask =
-      CoverageOf(g.panelWidth, g.panelHeight, DiscsShape, const_cast<TableGeometry*>(&g));
+      CoverageOf(g.panelWidth, g.panelHeight, DiscsShape, const_cast<ArtGeometry*>(&g));
   bool ok = WriteMask(152 + g.idOffset, mask);
   for (int bet = 0; bet <= 5; ++bet) {
     cairo_surface_t* strip = NewCanvas(g.panelWidth, g.panelHeight, {255, 255, 255});
@@ -199,8 +199,8 @@ static bool WriteBetPanels(const TableGeometry& g) {
   return ok;
 }
 
-bool WriteTableSprites(const TableGeometry& g, cairo_surface_t* background) {
-  void* geometry = const_cast<TableGeometry*>(&g);
+bool WriteTableSprites(const ArtGeometry& g, cairo_surface_t* background) {
+  void* geometry = const_cast<ArtGeometry*>(&g);
   bool ok = WriteButtons(g, background);
   ok = WriteSprite(140 + g.idOffset, 141 + g.idOffset, background, g.holdX[2], g.holdY, g.holdWidth,
                    g.holdHeight, OvalShape, DrawHoldMarker, geometry) &&

@@ -9,4 +9,4 @@
 
 // Writes pictures 129..137, 140, 141, 143..152 (plus the set's offset);
 // `background` is the set's table background.
-bool WriteTableSprites(const TableGeometry& g, cairo_surface_t* background);
+bool WriteTableSprites(const ArtGeometry& g, cairo_surface_t* background);

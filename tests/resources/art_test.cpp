@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "resources/resource_table.h"
+#include "view/table_geometry.h"
 
 namespace {
 
@@ -64,74 +65,19 @@ bool IsWhite(Rgb c) { return c == Rgb{255, 255, 255}; }
 bool IsBlack(Rgb c) { return c == Rgb{0, 0, 0}; }
 int Brightness(Rgb c) { return (c.r + c.g + c.b) / 3; }
 
-// The positions of the two sets that the painter uses.
+// Each set's index into the view's geometry tables, whose positions the
+// painter uses, and the sizes of the pictures it pastes at them.
 struct Set {
+  int index;
   int offset;
-  int cardW, cardH;     // in the sheet, edge included
-  int cardX[5], cardY;  // place offsets
-  int buttonX[3], buttonY;
-  int lampX, lampY[10], lampW, lampH;
-  int panelX, panelY, panelW, panelH;
-  int field[3][4];
-  int digits[10][2];  // left, right
-  int digitH;
+  int lampW, lampH, panelW, panelH;
+
+  const TableGeometry& Table() const { return TableGeometries[index]; }
+  int CardW() const { return CardSheetGrids[index].pitchX - 1; }  // edge included
+  int CardH() const { return CardSheetGrids[index].pitchY - 1; }
+  const Rect& Digit(int d) const { return DigitCells[index][d]; }
 };
-const Set kSets[2] = {
-    {0,
-     82,
-     99,
-     {42, 161, 280, 398, 516},
-     272,
-     {451, 515, 579},
-     419,
-     220,
-     {0, 212, 195, 177, 160, 143, 125, 108, 90, 73},
-     18,
-     16,
-     354,
-     49,
-     221,
-     21,
-     {{96, 436, 197, 464}, {249, 436, 354, 464}, {398, 436, 434, 464}},
-     {{0, 9},
-      {11, 18},
-      {20, 29},
-      {31, 40},
-      {42, 52},
-      {54, 63},
-      {65, 74},
-      {76, 84},
-      {86, 96},
-      {98, 107}},
-     15},
-    {400,
-     101,
-     123,
-     {54, 203, 352, 500, 648},
-     340,
-     {565, 645, 725},
-     524,
-     273,
-     {0, 263, 242, 220, 199, 176, 155, 134, 112, 90},
-     25,
-     21,
-     443,
-     61,
-     276,
-     26,
-     {{127, 546, 240, 579}, {312, 546, 428, 579}, {488, 546, 544, 579}},
-     {{0, 12},
-      {14, 22},
-      {24, 35},
-      {37, 48},
-      {50, 63},
-      {65, 75},
-      {77, 88},
-      {90, 101},
-      {103, 115},
-      {117, 128}},
-     20},
-};
+const Set kSets[2] = {{0, 0, 18, 16, 221, 21}, {1, 400, 25, 21, 276, 26}};
 
 struct Expected {
   int id, width, height, bits;
@@ -255,11 +201,11 @@ TEST(ArtCards, RedSuitsAreRedAndBlackSuitsBlack) {
   for (const Set& s : kSets) {
     const Picture p = Load(138 + s.offset);
     for (int code = 0; code < 52; ++code) {
-      const int left = 1 + (s.cardW + 1) * (code % 13), top = 1 + (s.cardH + 1) * (code / 13);
+      const int left = 1 + (s.CardW() + 1) * (code % 13), top = 1 + (s.CardH() + 1) * (code / 13);
       int red = 0, black = 0;
       // the corner index, past the rounded corner
-      for (int y = top + 2; y < top + s.cardH * 3 / 10; ++y) {
-        for (int x = left + 2; x < left + s.cardW / 6; ++x) {
+      for (int y = top + 2; y < top + s.CardH() * 3 / 10; ++y) {
+        for (int x = left + 2; x < left + s.CardW() / 6; ++x) {
           const Rgb c = p.At(x, y);
           red += c.r > 150 && c.g < 90 && c.b < 90;
           black += Brightness(c) < 50;
@@ -280,11 +226,12 @@ TEST(ArtCards, BackAndPlacesShareTheCardEdge) {
   for (const Set& s : kSets) {
     const Picture sheet = Load(138 + s.offset), back = Load(139 + s.offset);
     const Picture table = Load(128 + s.offset);
-    const Rgb edge = sheet.At(s.cardW, 10);
+    const Rgb edge = sheet.At(s.CardW(), 10);
     for (int y = 5; y < back.height - 5; ++y) {
       EXPECT_EQ(back.At(back.width - 1, y), edge) << s.offset << " y " << y;
-      for (int place = 0; place < 5; ++place) {
-        EXPECT_EQ(table.At(s.cardX[place] + s.cardW, s.cardY + 1 + y), edge) << place;
+      for (int place = 0; place < CardPlaceCount; ++place) {
+        const Point offset = s.Table().cardOffsets[place];
+        EXPECT_EQ(table.At(offset.x + s.CardW(), offset.y + 1 + y), edge) << place;
       }
     }
   }
@@ -293,24 +240,25 @@ TEST(ArtCards, BackAndPlacesShareTheCardEdge) {
 TEST(ArtDigits, CellsHoldLitDigitsBetweenLightSeparators) {
   for (const Set& s : kSets) {
     const Picture p = Load(142 + s.offset);
-    for (int d = 0; d < 10; ++d) {
-      const int left = s.digits[d][0], right = s.digits[d][1];
+    const int height = s.Digit(0).bottom;
+    for (int d = 0; d < DigitCount; ++d) {
+      const int left = s.Digit(d).left, right = s.Digit(d).right;
       int lit = 0;
-      for (int y = 0; y < s.digitH; ++y) {
+      for (int y = 0; y < height; ++y) {
         for (int x = left; x < right; ++x) lit += Brightness(p.At(x, y)) > 60;
         EXPECT_TRUE(IsBlack(p.At(right, y))) << "the column after digit " << d;
       }
-      EXPECT_GT(lit, s.digitH) << "digit " << d;
-      if (d < 9) {
+      EXPECT_GT(lit, height) << "digit " << d;
+      if (d + 1 < DigitCount) {
         for (int y = 0; y < p.height; ++y) {
-          EXPECT_GT(Brightness(p.At(s.digits[d + 1][0] - 1, y)), 150)
+          EXPECT_GT(Brightness(p.At(s.Digit(d + 1).left - 1, y)), 150)
               << "separator before " << d + 1;
         }
       }
       for (int x = left; x < right; ++x) EXPECT_TRUE(IsBlack(p.At(x, 0))) << "top row of " << d;
     }
     // digit 8 lights every segment that 0 and 1 do, and more
-    EXPECT_NE(p.At(s.digits[8][0] + 3, s.digitH / 2), p.At(s.digits[0][0] + 3, s.digitH / 2));
+    EXPECT_NE(p.At(s.Digit(8).left + 3, height / 2), p.At(s.Digit(0).left + 3, height / 2));
   }
 }
 
@@ -342,10 +290,11 @@ TEST(ArtBackground, CoinHeaderLiesUnderTheBetPanel) {
   for (const Set& s : kSets) {
     const Picture table = Load(128 + s.offset), strip = Load(146 + s.offset),
                   mask = Load(152 + s.offset);
+    const Point panel = s.Table().betPanel;
     for (int y = 0; y < s.panelH; ++y) {
       for (int x = 0; x < s.panelW; ++x) {
         if (mask.Index(x, y) == 255) {
-          ASSERT_EQ(strip.At(x, y), table.At(s.panelX + x, s.panelY + y)) << x << "," << y;
+          ASSERT_EQ(strip.At(x, y), table.At(panel.x + x, panel.y + y)) << x << "," << y;
         }
       }
     }
@@ -357,25 +306,27 @@ TEST(ArtBackground, CoinHeaderLiesUnderTheBetPanel) {
 TEST(ArtBackground, PayRowsLineUpWithTheLamps) {
   for (const Set& s : kSets) {
     const Picture table = Load(128 + s.offset);
+    const int lampX = s.Table().lampX;
+    const int* lampY = s.Table().lampY;
     for (int rank = 1; rank <= 9; ++rank) {
       for (int y = 0; y < s.lampH; ++y) {
         for (int x = 0; x < s.lampW; ++x) {
-          ASSERT_EQ(table.At(s.lampX + x, s.lampY[rank] + y), table.At(s.lampX + x, s.lampY[9] + y))
+          ASSERT_EQ(table.At(lampX + x, lampY[rank] + y), table.At(lampX + x, lampY[9] + y))
               << "rank " << rank << " at " << x << "," << y;
         }
       }
       // the label's ink is centred on the lamp's row
       int ink = 0;
       double rows = 0;
-      for (int y = s.lampY[rank]; y < s.lampY[rank] + s.lampH; ++y) {
-        for (int x = s.lampX + s.lampW; x < s.panelX; ++x) {
+      for (int y = lampY[rank]; y < lampY[rank] + s.lampH; ++y) {
+        for (int x = lampX + s.lampW; x < s.Table().betPanel.x; ++x) {
           const bool on = table.At(x, y).r > 150;
           ink += on;
           rows += on ? y : 0;
         }
       }
       ASSERT_GT(ink, 20) << "no label in the row of rank " << rank;
-      EXPECT_NEAR(rows / ink, s.lampY[rank] + s.lampH / 2.0, 1.5) << "rank " << rank;
+      EXPECT_NEAR(rows / ink, lampY[rank] + s.lampH / 2.0, 1.5) << "rank " << rank;
     }
   }
 }
@@ -383,15 +334,18 @@ TEST(ArtBackground, PayRowsLineUpWithTheLamps) {
 TEST(ArtBackground, MeterFieldsAreBlackWithLabelsToTheirLeft) {
   for (const Set& s : kSets) {
     const Picture table = Load(128 + s.offset);
-    for (const auto& f : s.field) {
-      for (int y = f[1]; y < f[3]; ++y) {
-        for (int x = f[0]; x < f[2]; ++x) ASSERT_TRUE(IsBlack(table.At(x, y))) << x << "," << y;
+    for (const MeterPlace& meter : s.Table().meters) {
+      const Rect& f = meter.field;
+      for (int y = f.top; y < f.bottom; ++y) {
+        for (int x = f.left; x < f.right; ++x) {
+          ASSERT_TRUE(IsBlack(table.At(x, y))) << x << "," << y;
+        }
       }
       int ink = 0;
-      for (int y = f[1]; y < f[3]; ++y) {
-        for (int x = f[0] - 30; x < f[0] - 2; ++x) ink += Brightness(table.At(x, y)) > 100;
+      for (int y = f.top; y < f.bottom; ++y) {
+        for (int x = f.left - 30; x < f.left - 2; ++x) ink += Brightness(table.At(x, y)) > 100;
       }
-      EXPECT_GT(ink, 20) << "no label left of the field at " << f[0];
+      EXPECT_GT(ink, 20) << "no label left of the field at " << f.left;
     }
   }
 }
@@ -401,11 +355,12 @@ TEST(ArtBackground, MeterFieldsAreBlackWithLabelsToTheirLeft) {
 TEST(ArtButtons, FacesMatchTheBackgroundAtTheirCorners) {
   for (const Set& s : kSets) {
     const Picture table = Load(128 + s.offset);
-    for (int b = 0; b < 3; ++b) {
+    for (int b = 0; b < ButtonCount; ++b) {
+      const Point at = s.Table().buttons[b];
       for (int state = 0; state < 3; ++state) {
         const Picture face = Load(129 + 3 * b + state + s.offset);
-        EXPECT_EQ(face.At(0, 0), table.At(s.buttonX[b], s.buttonY)) << b << " " << state;
-        EXPECT_EQ(face.At(face.width - 1, 0), table.At(s.buttonX[b] + face.width - 1, s.buttonY));
+        EXPECT_EQ(face.At(0, 0), table.At(at.x, at.y)) << b << " " << state;
+        EXPECT_EQ(face.At(face.width - 1, 0), table.At(at.x + face.width - 1, at.y));
         // and the three states look different
         if (state > 0) {
           const Picture up = Load(129 + 3 * b + s.offset);
