@@ -89,5 +89,10 @@ void NewGame();
 // Stores flag in GameModified and returns it.
 int32_t SetGameModified(int32_t flag);
 
+// Credits a hand of each HandRank pays per coin bet: every coin pays the
+// same, with no bonus for the fifth. FillPayTable writes PayTable from it,
+// and the artwork draws the pay-table poster from it.
+inline constexpr int32_t PayPerCoin[HandRankCount] = {0, 1, 2, 3, 4, 6, 9, 25, 50, 800};
+
 // Called once by InitTable: writes the fixed pay table.
 void FillPayTable();

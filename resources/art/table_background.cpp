@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/game_state.h"
 #include "resources/art/art_canvas.h"
 #include "resources/art/card_faces.h"
 #include "resources/art/suit_shapes.h"
@@ -18,14 +19,7 @@ static const Colour kPosterText = {255, 222, 70};
 static const std::initializer_list<GradientStop> kGoldRamp = {
     {0, {255, 230, 140}}, {0.5, {204, 153, 51}}, {1, {115, 77, 20}}};
 
-// The pay table of 1 to 5 coins, by hand rank, and the row labels.
-static const int kPayouts[HandRankCount][5] = {
-    {0, 0, 0, 0, 0},          {1, 2, 3, 4, 5},
-    {2, 4, 6, 8, 10},         {3, 6, 9, 12, 15},
-    {4, 8, 12, 16, 20},       {6, 12, 18, 24, 30},
-    {9, 18, 27, 36, 45},      {25, 50, 75, 100, 125},
-    {50, 100, 150, 200, 250}, {800, 1600, 2400, 3200, 4000},
-};
+// The row labels of the pay-table poster, by hand rank.
 static const char* const kRankLabels[HandRankCount] = {
     "",      "JACKS OR BETTER", "TWO PAIRS",      "THREE OF A KIND", "STRAIGHT",
     "FLUSH", "FULL HOUSE",      "FOUR OF A KIND", "STRAIGHT FLUSH",  "ROYAL FLUSH",
@@ -202,7 +196,7 @@ static void DrawPayRows(cairo_t* cr, const ArtGeometry& g) {
     ShowTextAt(cr, kRankLabels[rank], labelX, baseline, 0);
     for (int coins = 0; coins < 5; ++coins) {
       char text[8];
-      std::snprintf(text, sizeof text, "%d", kPayouts[rank][coins]);
+      std::snprintf(text, sizeof text, "%d", PayPerCoin[rank] * (coins + 1));
       ShowTextAt(cr, text, CoinColumnCentre(g, coins), baseline, 1);
     }
   }
