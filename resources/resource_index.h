@@ -11,6 +11,6 @@ struct ResourceIndexEntry {
   uint32_t size;
 };
 
-extern "C" const unsigned char ResourceBlob[];  // every resource, back to back
+extern "C" const unsigned char ResourceBlob[];    // every resource, back to back
 extern const ResourceIndexEntry ResourceIndex[];  // sorted by (type, id)
 extern const int ResourceIndexCount;

@@ -35,7 +35,8 @@ struct PaletteTranslation {
 };
 static PaletteTranslation lastTranslation;
 
-static const unsigned char* TranslationFor(const PaletteEntry* palette, const unsigned char* table) {
+static const unsigned char* TranslationFor(const PaletteEntry* palette,
+                                           const unsigned char* table) {
   PaletteTranslation& t = lastTranslation;
   if (t.valid && std::memcmp(t.palette, palette, sizeof t.palette) == 0 &&
       std::memcmp(t.table, table, sizeof t.table) == 0) {

@@ -60,8 +60,8 @@ bool ReadManifest(const fs::path& manifest, std::vector<Entry>* entries) {
     std::istringstream fields(line);
     std::string type_name, file;
     Entry e{};
-    if (!(fields >> type_name >> e.id >> file) || !TypeFromName(type_name, &e.type) ||
-        e.id < 1 || e.id > 0xFFFF) {
+    if (!(fields >> type_name >> e.id >> file) || !TypeFromName(type_name, &e.type) || e.id < 1 ||
+        e.id > 0xFFFF) {
       std::fprintf(stderr, "%s:%d: expected TYPE ID FILE\n", manifest.c_str(), number);
       return false;
     }
@@ -136,8 +136,8 @@ int main(int argc, char** argv) {
   });
   for (size_t i = 1; i < entries.size(); ++i) {
     if (entries[i].type == entries[i - 1].type && entries[i].id == entries[i - 1].id) {
-      std::fprintf(stderr, "pack_resources: resource %d of type %d given twice\n",
-                   entries[i].id, entries[i].type);
+      std::fprintf(stderr, "pack_resources: resource %d of type %d given twice\n", entries[i].id,
+                   entries[i].type);
       return 1;
     }
   }
