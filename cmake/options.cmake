@@ -37,6 +37,9 @@ function(poker_library name)
   poker_library_from(${name} SOURCES ${sources} LIBS ${ARGN})
 endfunction()
 
+# Seconds any one test may take: a hang fails fast instead of stalling the run.
+set(POKER_TEST_TIMEOUT 60)
+
 include(GoogleTest)
 find_package(GTest REQUIRED)
 function(poker_test_suite folder)
@@ -48,5 +51,6 @@ function(poker_test_suite folder)
   target_link_libraries(${folder}_tests PRIVATE ${ARGN} platform_headless
                         GTest::gtest_main GTest::gmock poker_options)
   gtest_discover_tests(${folder}_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES ENVIRONMENT "${POKER_TEST_ENVIRONMENT}")
+                       PROPERTIES TIMEOUT ${POKER_TEST_TIMEOUT}
+                                  ENVIRONMENT "${POKER_TEST_ENVIRONMENT}")
 endfunction()

@@ -8,4 +8,4 @@ bash scripts/setup.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DPOKER_SANITIZE=ON -DPOKER_BENCHMARKS=ON
 cmake --build build/test
-ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+ctest --test-dir build/test --output-on-failure --timeout 60 -j "$(nproc)"
