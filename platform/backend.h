@@ -51,3 +51,8 @@ void BackendBoxClosed(const BoxRecord& box);
 // and has been sent the request to come forward (on which it calls
 // RunningCopyRaiseRequested), -1 when no marker can be made.
 int BackendClaimRunningCopy(const char* name);
+
+// Called by ShowWindowState when a window becomes minimised (1) or is
+// restored from it (0): the desktop backend iconifies its one window on the
+// real desktop, or restores it and brings it to the front.
+void BackendShowMinimized(int minimized);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/backend.h"
 #include "platform/input.h"
 #include "platform/messages.h"
 #include "platform/raster.h"
@@ -188,12 +189,14 @@ void ShowWindowState(PlatformWindow window, int state) {
   WindowSlot* s = Find(window);
   if (s == nullptr) return;
   const int wasVisible = Visible(*s);
+  const int wasMinimized = s->minimized;
   if (state == ShowHidden) {
     s->shown = 0;
   } else {
     s->shown = 1;
     s->minimized = state == ShowMinimized;
   }
+  if (s->minimized != wasMinimized) BackendShowMinimized(s->minimized);
   if (Visible(*s) == wasVisible) return;
   ScreenCompose(s->rect);
   if (Visible(*s)) {
@@ -401,6 +404,15 @@ void WindowsDestroyAll() {
   const int count = HandlesByAge(handles);
   for (int i = count - 1; i >= 0; --i) WindowDestroy(handles[i]);
   focusTarget = 0;
+}
+
+PlatformWindow WindowsOldestUnowned() {
+  PlatformWindow handles[MaxWindows];
+  const int count = HandlesByAge(handles);
+  for (int i = 0; i < count; ++i) {
+    if (Find(handles[i])->owner == 0) return handles[i];
+  }
+  return 0;
 }
 
 PlatformWindow WindowsTakePaint() {

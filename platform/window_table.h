@@ -24,6 +24,10 @@ void WindowsRecreateFramebuffers();
 // Posts the message to every window, oldest first.
 void WindowsPostToAll(int id, intptr_t wParam, intptr_t lParam);
 
+// The oldest window without an owner (the program's main window), or 0;
+// the desktop backend sends it a close request from the desktop.
+PlatformWindow WindowsOldestUnowned();
+
 // Destroys every window, newest first.
 void WindowsDestroyAll();
 

@@ -71,6 +71,10 @@ int HeadlessSavePng(const char* path);
 int HeadlessPresentCount();
 Rect HeadlessLastPresent();
 
+// 1 while the backend has been told that a window is minimised and not yet
+// that it was restored (a real desktop would show its window iconified).
+int HeadlessDesktopMinimized();
+
 // The swapped-buttons setting of the user (SetSwappedButtons).
 void HeadlessSetSwappedButtons(int swapped);
 

@@ -20,9 +20,18 @@ void BackendPresent(const Surface&, const Rect& rect) {
   lastPresent = rect;
 }
 
+// What the desktop's one window on a real desktop would be: 1 while
+// iconified.
+static int desktopMinimized = 0;
+
+void BackendShowMinimized(int minimized) { desktopMinimized = minimized; }
+
+int HeadlessDesktopMinimized() { return desktopMinimized; }
+
 void HeadlessPresentReset() {
   presentCount = 0;
   lastPresent = Rect{0, 0, 0, 0};
+  desktopMinimized = 0;
 }
 
 int HeadlessStart(int width, int height, int depth) {

@@ -5,6 +5,7 @@
 // Drops every script event, puts the pointer at (0, 0) with no button down.
 void HeadlessScriptReset();
 
-// Forgets the box log, the open box and the present counts.
+// Forgets the box log, the open box, the present counts and the minimised
+// state.
 void HeadlessBoxesReset();
 void HeadlessPresentReset();

@@ -1,0 +1,63 @@
+// One voice on the desktop's audio device: each wave is converted by SDL to
+// the device's format and queued; without a device the program is silent.
+#include <cstring>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/sdl/sdl_state.h"
+#include "platform/sound_player.h"
+
+namespace {
+
+SDL_AudioDeviceID device = 0;
+SDL_AudioSpec format;
+// The sound last started: at startMs, for lengthMs.
+uint32_t startMs = 0;
+uint32_t lengthMs = 0;
+// The converted samples of the sound playing; kept for the next one.
+std::vector<Uint8> converted;
+
+}  // namespace
+
+void SdlAudioStart() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SDL_AudioSpec want;
+  SDL_zero(want);
+  want.freq = 22050;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = 512;
+  device = SDL_OpenAudioDevice(nullptr, 0, &want, &format, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  if (device == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  SDL_PauseAudioDevice(device, 0);
+}
+
+int BackendSoundPlaying() { return lengthMs != 0 && ClockNowMs() - startMs < lengthMs ? 1 : 0; }
+
+int BackendSoundStart(const WaveSound& wave) {
+  if (device == 0) return 0;
+  SDL_AudioCVT cvt;
+  const SDL_AudioFormat from = wave.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+  if (SDL_BuildAudioCVT(&cvt, from, static_cast<Uint8>(wave.channels),
+                        static_cast<int>(wave.sampleRate), format.format, format.channels,
+                        format.freq) < 0) {
+    return 0;
+  }
+  const size_t bytes = size_t{wave.frames} * wave.channels * (wave.bitsPerSample / 8);
+  converted.resize(bytes * static_cast<size_t>(cvt.len_mult));
+  std::memcpy(converted.data(), wave.samples, bytes);
+  cvt.buf = converted.data();
+  cvt.len = static_cast<int>(bytes);
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return 0;
+  SDL_ClearQueuedAudio(device);
+  if (SDL_QueueAudio(device, cvt.buf, static_cast<Uint32>(cvt.needed ? cvt.len_cvt : cvt.len)) != 0)
+    return 0;
+  startMs = ClockNowMs();
+  lengthMs = wave.lengthMs;
+  return 1;
+}
+
+void BackendSoundRequested(int, SoundOutcome) {}
