@@ -6,6 +6,7 @@
 #include "platform/raster.h"
 #include "platform/screen.h"
 #include "platform/system_colors.h"
+#include "platform/window_table.h"
 #include "tests/platform/message_log.h"
 
 namespace {
@@ -126,6 +127,32 @@ TEST_P(WindowTest, MinimisedWindowIsNotShownAndGivesUpTheFocus) {
   EXPECT_EQ(HeadlessPixel(5, 5), 0xff0000u);
   EXPECT_EQ(WindowFocus(), w);
   EXPECT_EQ(CountLogged(w, MsgSetFocus), 2);
+}
+
+TEST_P(WindowTest, MinimisingAndRestoringReachTheDesktopOnce) {
+  const PlatformWindow w = OpenLoggedWindow(Rect{0, 0, 50, 50}, WindowPlain, "n", Red);
+  EXPECT_EQ(HeadlessDesktopMinimized(), 0);
+  ShowWindowState(w, ShowMinimized);
+  EXPECT_EQ(HeadlessDesktopMinimized(), 1);
+  ShowWindowState(w, ShowHidden);
+  EXPECT_EQ(HeadlessDesktopMinimized(), 1) << "hiding a minimised window restores nothing";
+  ShowWindowState(w, ShowNormal);
+  EXPECT_EQ(HeadlessDesktopMinimized(), 0);
+  ShowWindowState(w, ShowMinimized);
+  ShowWindowState(w, ShowRestore);
+  EXPECT_EQ(HeadlessDesktopMinimized(), 0);
+}
+
+TEST_P(WindowTest, TheOldestWindowWithoutAnOwnerIsTheMainOne) {
+  EXPECT_EQ(WindowsOldestUnowned(), 0);
+  const PlatformWindow main = OpenLoggedWindow(Rect{0, 0, 10, 10});
+  const PlatformWindow box =
+      WindowCreate(WindowSpec{"box", "", Rect{0, 0, 4, 4}, nullptr, WindowPlain, main, 0});
+  OpenLoggedWindow(Rect{0, 0, 10, 10});
+  EXPECT_EQ(WindowsOldestUnowned(), main);
+  WindowDestroy(main);
+  EXPECT_NE(WindowsOldestUnowned(), 0);
+  EXPECT_NE(WindowsOldestUnowned(), box);
 }
 
 TEST_P(WindowTest, FindsTheOldestWindowOfAClass) {
