@@ -1,5 +1,5 @@
-// The marker of a running copy: an abstract Unix socket named for the user
-// and the program. The kernel frees the name when the process ends, however
+// The marker of a running copy: an abstract Unix socket named for the
+// program, the user and the display. The kernel frees the name when the process ends, however
 // it ends, so a crashed copy leaves nothing behind. A second start connects
 // and asks; the first copy's listener notes the request and wakes the input
 // pump, which brings the window forward on the main thread.
@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -27,12 +28,21 @@ constexpr uint32_t ConnectRetryMs = 10;
 std::atomic<int> raiseRequested{0};
 std::atomic<int> wakeable{0};
 
+// A copy on another display cannot be brought forward on this one, so each
+// display has a marker of its own.
+const char* DisplayName() {
+  const char* x11 = std::getenv("DISPLAY");
+  if (x11 != nullptr && *x11 != 0) return x11;
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return wayland != nullptr ? wayland : "";
+}
+
 socklen_t MarkerAddress(const char* name, sockaddr_un* address) {
   std::memset(address, 0, sizeof *address);
   address->sun_family = AF_UNIX;
   // sun_path[0] stays 0: the abstract namespace.
-  const int length = std::snprintf(address->sun_path + 1, sizeof address->sun_path - 1, "%s/%u",
-                                   name, static_cast<unsigned>(getuid()));
+  const int length = std::snprintf(address->sun_path + 1, sizeof address->sun_path - 1, "%s/%u/%s",
+                                   name, static_cast<unsigned>(getuid()), DisplayName());
   const size_t used = length < 0 ? 0 : static_cast<size_t>(length);
   const size_t path =
       1 + (used < sizeof address->sun_path - 1 ? used : sizeof address->sun_path - 2);

@@ -107,11 +107,6 @@ int OpenWindow() {
   return 1;
 }
 
-void StopDesktop() {
-  SdlRunningCopyWakeable(0);
-  SDL_Quit();
-}
-
 // The screen pixel at (x, y) of a row, as the target's pixel value.
 struct RowReader {
   const Surface& screen;
@@ -186,7 +181,6 @@ int BackendStart() {
     SDL_Quit();
     return 0;
   }
-  std::atexit(StopDesktop);
   SdlRunningCopyWakeable(1);
   return ScreenSetMode(displayWidth / scale, displayHeight / scale, 24);
 }

@@ -1,0 +1,117 @@
+# Sourced by the end-to-end tests of the desktop: an X server of the test's
+# own, processes started under a time limit and ended by their ids, pixels
+# read back from the screen. Every test gets the program to run as $1.
+set -euo pipefail
+
+PROGRAM=$1
+HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+WORK=$(mktemp -d)
+STARTED=()
+# Libraries below SDL keep a few allocations to the end; they are not ours.
+export LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/audio.raw"
+export XDG_CONFIG_HOME="$WORK/config" HOME="$WORK/home"
+mkdir -p "$XDG_CONFIG_HOME" "$HOME"
+
+fail() {
+  echo "FAIL: $*" >&2
+  for f in "$WORK"/*.out "$WORK"/*.err; do
+    [ -e "$f" ] && { echo "--- $(basename "$f")" >&2; cat "$f" >&2; }
+  done
+  exit 1
+}
+
+# Ends every process the test started, newest first and one at a time, so
+# that the X server goes last: politely, then not (a timeout kills its
+# program 2 s after passing the signal on).
+end_all() {
+  local i pid
+  for ((i = ${#STARTED[@]} - 1; i >= 0; i--)); do
+    pid=${STARTED[i]}
+    kill -TERM "$pid" 2>/dev/null || continue
+    for _ in $(seq 60); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$WORK"
+}
+trap end_all EXIT
+
+# start_xvfb WIDTH HEIGHT: a server on a free display number, set as DISPLAY.
+start_xvfb() {
+  local fifo="$WORK/displayfd"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp -noreset 3>"$fifo" \
+    >"$WORK/xvfb.log" 2>&1 &
+  STARTED+=($!)
+  local number
+  read -r -t 10 number <"$fifo" || fail "Xvfb did not start"
+  export DISPLAY=":$number"
+  unset WAYLAND_DISPLAY
+}
+
+# start NAME SECONDS [ARGS...]: runs the program in the background under
+# timeout, its output in $WORK/NAME.out and .err; its pid in $LAST.
+start() {
+  local name=$1 seconds=$2
+  shift 2
+  timeout -k 2 "$seconds" "$PROGRAM" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" &
+  LAST=$!
+  STARTED+=($LAST)
+}
+
+# wait_line NAME PATTERN [SECONDS]: waits until NAME's output has a line
+# matching the extended regular expression.
+wait_line() {
+  local name=$1 pattern=$2 tenths=$((${3:-10} * 10))
+  for _ in $(seq "$tenths"); do
+    grep -Eq -- "$pattern" "$WORK/$name.out" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "no line /$pattern/ from $name"
+}
+
+# count_lines NAME PATTERN: how many lines of NAME's output match.
+count_lines() { grep -Ec -- "$2" "$WORK/$1.out" || true; }
+
+# wait_exit PID: waits for the process (started by this shell); its exit
+# code is then in $CODE.
+wait_exit() {
+  CODE=0
+  wait "$1" || CODE=$?
+}
+
+shoot() { import -window root "$WORK/shot.png"; }
+
+# pixel X Y: "R,G,B" of the last screenshot.
+pixel() {
+  convert "$WORK/shot.png" -crop "1x1+$1+$2" +repage -depth 8 \
+    -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
+}
+
+# expect_pixel X Y R,G,B [SECONDS]: takes screenshots until the pixel is
+# right, for at most SECONDS (default 5).
+expect_pixel() {
+  local got=""
+  for _ in $(seq $((${4:-5} * 10))); do
+    shoot
+    got=$(pixel "$1" "$2")
+    [ "$got" = "$3" ] && return 0
+    sleep 0.1
+  done
+  fail "pixel ($1, $2) is $got, not $3"
+}
+
+# cpu_ticks PID: user and system clock ticks the process has used.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# The pid of the program itself under its timeout.
+child_of() { pgrep -P "$1" | head -n 1; }
+
+# add_mode WIDTH HEIGHT: a mode the server's one output can be set to.
+add_mode() {
+  local name="${1}x${2}"
+  xrandr --newmode "$name" 40 "$1" $(($1 + 40)) $(($1 + 168)) $(($1 + 256)) \
+    "$2" $(($2 + 1)) $(($2 + 5)) $(($2 + 28)) >/dev/null 2>&1 || true
+  xrandr --addmode screen "$name"
+}

@@ -1,0 +1,41 @@
+# Presses, keys with their repeats, typed text, the wheel and the keyboard
+# focus reach the window as messages, at the pointer's client coordinates.
+source "$(dirname "$0")/desktop_lib.sh"
+start_xvfb 1024 768
+start probe 30
+wait_line probe "^ready"
+xdotool mousemove 300 200 click 1
+wait_line probe "^down 300 200$"
+xdotool mousemove 640 480 click 3
+wait_line probe "^right 640 480$"
+xdotool key F1 Delete Home End Prior Next Return Tab BackSpace Left
+wait_line probe "^key 37$"
+keys=$(grep '^key' "$WORK/probe.out" | tr '\n' ' ')
+[ "$keys" = "key 112 key 46 key 36 key 35 key 33 key 34 key 13 key 9 key 8 key 37 " ] ||
+  fail "keys: $keys"
+# xdotool types a character missing from the keymap by remapping a key for
+# it; one at a time, so that no remap overtakes the one before.
+for c in a é € 中 z; do
+  xdotool type "$c"
+  sleep 0.2
+done
+wait_line probe "^char 122$"
+chars=$(grep '^char' "$WORK/probe.out" | tr '\n' ' ')
+[ "$chars" = "char 97 char 233 char 128 char 122 " ] || fail "typed: $chars"
+xdotool click 4 click 5
+wait_line probe "^wheel -1$"
+grep -q "^wheel 1$" "$WORK/probe.out" || fail "no wheel away from the user"
+xdotool keydown q
+sleep 1
+xdotool keyup q
+wait_line probe "^key 81$"
+[ "$(count_lines probe '^key 81$')" -ge 3 ] || fail "a held key did not repeat"
+timeout -k 1 10 xmessage -geometry 100x100+0+0 other >/dev/null 2>&1 &
+STARTED+=($!)
+for _ in $(seq 50); do
+  other=$(xwininfo -root -children | awk '/"xmessage"/ { print $1 }')
+  [ -n "$other" ] && break
+  sleep 0.1
+done
+xdotool windowfocus "$other"
+wait_line probe "^focus out$"
