@@ -1,18 +1,36 @@
 #!/usr/bin/env bash
-# Sets everything up, builds the game and starts it.
+# Sets everything up, builds the game optimised, installs it and starts it.
+#   bash scripts/play.sh            installs into install/ inside the checkout
+#   bash scripts/play.sh --system   installs under /usr/local (with sudo)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+prefix="$PWD/install"
+sudo=""
+case "${1:-}" in
+  "") ;;
+  --system)
+    prefix=/usr/local
+    if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+    ;;
+  *)
+    echo "usage: bash scripts/play.sh [--system]" >&2
+    exit 2
+    ;;
+esac
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display found: the game needs a graphical desktop (DISPLAY or WAYLAND_DISPLAY is not set)." >&2
+  exit 1
+fi
+
+bash scripts/setup.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix"
 cmake --build build/release
 
-if [ ! -x build/release/tallowmere-poker ]; then
-  cat >&2 <<'MSG'
-Everything that exists is built, but the game cannot start yet: the desktop
-backend (platform/sdl) and the shell's start-up, window procedure and message
-loop are still to be written. Nothing was started.
-MSG
+if [ ! -x build/release/shell/tallowmere-poker ] && [ ! -x build/release/tallowmere-poker ]; then
+  echo "Everything that exists is built, but the game's program is not written yet." >&2
   exit 2
 fi
-exec build/release/tallowmere-poker
+$sudo cmake --install build/release
+exec "$prefix/bin/tallowmere-poker"
