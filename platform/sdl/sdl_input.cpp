@@ -176,14 +176,16 @@ void CheckDisplayWhenDue(uint32_t now) {
   if (SdlWindowShown()) SdlCheckDisplaySize();
 }
 
+// The smaller of two wait limits, where -1 is none.
+int64_t Sooner(int64_t a, int64_t b) { return a < 0 || (b >= 0 && b < a) ? b : a; }
+
 // Milliseconds to wait for an event: until the deadline, capped by the next
-// display check while the window is shown; -1 for no limit.
+// display check while the window is shown and by the audio device's rest;
+// -1 for no limit.
 int WaitLimit(int hasDeadline, uint32_t deadline, uint32_t now) {
   int64_t limit = hasDeadline ? static_cast<int32_t>(deadline - now) : -1;
-  if (SdlWindowShown()) {
-    const int64_t check = DisplayCheckMs - (now - lastDisplayCheck);
-    if (limit < 0 || check < limit) limit = check;
-  }
+  if (SdlWindowShown()) limit = Sooner(limit, DisplayCheckMs - (now - lastDisplayCheck));
+  limit = Sooner(limit, SdlAudioRestIn(now));
   if (limit > INT_MAX) limit = INT_MAX;
   return static_cast<int>(limit);
 }

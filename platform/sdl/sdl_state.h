@@ -26,8 +26,14 @@ void SdlBringForward();
 // desktop of one display; 0 where that cannot be read (not X11).
 int SdlRootSize(SDL_Window* window, int* width, int* height);
 
-// Opens the audio device, if there is one; without it the program is silent.
+// Starts the audio subsystem, if there is one; without it the program is
+// silent.
 void SdlAudioStart();
+
+// Called by the input waits: closes the audio device once the program has
+// been silent long enough. Returns the milliseconds until that is due, or -1
+// when no device is open.
+int SdlAudioRestIn(uint32_t now);
 
 // The KeyCode of an SDL key, or 0 for a key the program does not know.
 int SdlKeyCode(SDL_Keycode key);

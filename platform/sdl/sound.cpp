@@ -1,5 +1,8 @@
 // One voice on the desktop's audio device: each wave is converted by SDL to
-// the device's format and queued; without a device the program is silent.
+// the device's format and queued. The device is opened for the first sound
+// and closed again when the program has been silent for a while, since an
+// open device keeps a thread streaming silence; a device that cannot be
+// opened leaves the program silent for the rest of the run.
 #include <cstring>
 #include <vector>
 
@@ -9,6 +12,10 @@
 
 namespace {
 
+// Silence after the last sound before the device is closed.
+constexpr uint32_t RestAfterMs = 3000;
+
+int audioUsable = 0;  // the subsystem started and no open has failed
 SDL_AudioDeviceID device = 0;
 SDL_AudioSpec format;
 // The sound last started: at startMs, for lengthMs.
@@ -17,10 +24,7 @@ uint32_t lengthMs = 0;
 // The converted samples of the sound playing; kept for the next one.
 std::vector<Uint8> converted;
 
-}  // namespace
-
-void SdlAudioStart() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+int OpenDevice() {
   SDL_AudioSpec want;
   SDL_zero(want);
   want.freq = 22050;
@@ -29,16 +33,32 @@ void SdlAudioStart() {
   want.samples = 512;
   device = SDL_OpenAudioDevice(nullptr, 0, &want, &format, SDL_AUDIO_ALLOW_ANY_CHANGE);
   if (device == 0) {
+    audioUsable = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+    return 0;
   }
   SDL_PauseAudioDevice(device, 0);
+  return 1;
+}
+
+}  // namespace
+
+void SdlAudioStart() { audioUsable = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
+
+int SdlAudioRestIn(uint32_t now) {
+  if (device == 0) return -1;
+  const uint32_t quietSince = startMs + lengthMs;
+  const int32_t left = static_cast<int32_t>(quietSince + RestAfterMs - now);
+  if (left > 0) return left;
+  SDL_CloseAudioDevice(device);
+  device = 0;
+  return -1;
 }
 
 int BackendSoundPlaying() { return lengthMs != 0 && ClockNowMs() - startMs < lengthMs ? 1 : 0; }
 
 int BackendSoundStart(const WaveSound& wave) {
-  if (device == 0) return 0;
+  if (!audioUsable || (device == 0 && !OpenDevice())) return 0;
   SDL_AudioCVT cvt;
   const SDL_AudioFormat from = wave.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
   if (SDL_BuildAudioCVT(&cvt, from, static_cast<Uint8>(wave.channels),

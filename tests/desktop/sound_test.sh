@@ -1,5 +1,6 @@
 # One voice: a sound reaches the audio device, a request while it plays is
-# dropped; without an audio device the program goes on silently.
+# dropped, a sound after a long silence plays too; without an audio device
+# the program goes on silently.
 source "$(dirname "$0")/desktop_lib.sh"
 start_xvfb 800 600
 start probe 30
@@ -12,6 +13,12 @@ sleep 0.6
 xdotool key s
 for _ in $(seq 20); do [ "$(count_lines probe '^sound')" = 3 ] && break; sleep 0.1; done
 [ "$(count_lines probe '^sound 1$')" = 2 ] || fail "a sound after the first ended was dropped"
+# Silent for a while, the device is closed; the next sound opens it again.
+sleep 3.5
+xdotool key s
+for _ in $(seq 20); do [ "$(count_lines probe '^sound')" = 4 ] && break; sleep 0.1; done
+[ "$(count_lines probe '^sound 1$')" = 3 ] || fail "no sound after a silence"
+sleep 0.6
 kill -TERM "$probe"
 wait_exit "$probe"
 # The device's file holds silence between sounds: look for sound itself.
