@@ -1,0 +1,143 @@
+# Sourced by the end-to-end tests of the game itself ($1, the program; $2,
+# e2e_pictures, which draws the pictures the screen is compared with on the
+# headless backend). Positions are in table coordinates of the picture set
+# in use (W 640 or 800), the table centred on the logical desktop.
+source "$(dirname "${BASH_SOURCE[0]}")/desktop_lib.sh"
+PICTURES_TOOL=$2
+PICS="$WORK/pictures"
+mkdir -p "$PICS"
+"$PICTURES_TOOL" "$PICS" || fail "cannot draw the pictures to compare with"
+SCALE=1
+SET=800
+ORIGIN_X=0
+ORIGIN_Y=0
+DESK_W=800
+DESK_H=600
+
+# use_desktop WIDTH HEIGHT SCALE: where the table lies on a logical desktop.
+use_desktop() {
+  local w=$(($1 / $3)) h=$(($2 / $3))
+  SCALE=$3
+  DESK_W=$w
+  DESK_H=$h
+  if [ "$w" -ge 800 ] && [ "$h" -ge 600 ]; then SET=800; else SET=640; fi
+  ORIGIN_X=$(((w - SET) / 2))
+  ORIGIN_Y=$(((h - SET * 3 / 4) / 2))
+}
+
+# The screen at logical resolution, in $WORK/screen.png.
+screen() {
+  shoot
+  if [ "$SCALE" = 1 ]; then
+    cp "$WORK/shot.png" "$WORK/screen.png"
+  else
+    convert "$WORK/shot.png" -sample "$((100 / SCALE))%" "$WORK/screen.png"
+  fi
+}
+
+# crop_rgb X Y W H OUT: raw RGB of a table rectangle of the last screen.
+crop_rgb() {
+  convert "$WORK/screen.png" -crop "${3}x${4}+$((ORIGIN_X + $1))+$((ORIGIN_Y + $2))" +repage \
+    -depth 8 "rgb:$5"
+}
+
+# table_is_new_game: 0 when the whole table on screen is the new game's.
+table_is_new_game() {
+  convert "$WORK/screen.png" -crop "${SET}x$((SET * 3 / 4))+$ORIGIN_X+$ORIGIN_Y" +repage \
+    "$WORK/table.png"
+  [ "$(compare -metric AE "$WORK/table.png" "$PICS/table_$SET.png" null: 2>&1)" = 0 ]
+}
+
+# wait_new_game_table [SECONDS]: until the new game's table is on screen.
+wait_new_game_table() {
+  for _ in $(seq $((${1:-10} * 5))); do
+    screen
+    table_is_new_game && return 0
+    sleep 0.2
+  done
+  fail "the new game's table did not show"
+}
+
+# click_table X Y [BUTTON]: a click at table coordinates.
+click_table() {
+  xdotool mousemove $(((ORIGIN_X + $1) * SCALE + SCALE / 2)) \
+    $(((ORIGIN_Y + $2) * SCALE + SCALE / 2)) click "${3:-1}"
+}
+
+# The buttons and a card's middle, table coordinates.
+button_xy() {
+  local i=$1
+  if [ "$SET" = 800 ]; then
+    echo $((565 + 80 * i + 35)) 559
+  else
+    echo $((451 + 64 * i + 28)) 447
+  fi
+}
+card_xy() {
+  read -r x y w h < <(sed -n "$(($1 + 1))p" "$PICS/faces_$SET.txt")
+  echo $((x + w / 2)) $((y + h / 2))
+}
+
+# cards: the codes of the five cards on the last screen, -1 for a place
+# that shows no face (the back, or nothing yet).
+declare -A FACE_OF=()
+load_faces() {
+  local set=$1 code sum
+  for code in $(seq 0 51); do
+    sum=$(sha1sum <"$PICS/face_${set}_$code.rgb" | cut -d' ' -f1)
+    FACE_OF["$set:$sum"]=$code
+  done
+}
+cards() {
+  [ -n "${FACE_OF["$SET:loaded"]:-}" ] || { load_faces "$SET"; FACE_OF["$SET:loaded"]=1; }
+  local place x y w h sum out=""
+  for place in 0 1 2 3 4; do
+    read -r x y w h < <(sed -n "$((place + 1))p" "$PICS/faces_$SET.txt")
+    crop_rgb "$x" "$y" "$w" "$h" "$WORK/face.rgb"
+    sum=$(sha1sum <"$WORK/face.rgb" | cut -d' ' -f1)
+    out+="${FACE_OF["$SET:$sum"]:--1} "
+  done
+  echo "${out% }"
+}
+
+# hold_shows PLACE held|unheld: 0 when the hold marker's area is that.
+hold_shows() {
+  local x y w h
+  read -r x y w h < <(sed -n "$(($1 + 1))p" "$PICS/holds_$SET.txt")
+  crop_rgb "$x" "$y" "$w" "$h" "$WORK/hold.rgb"
+  cmp -s "$WORK/hold.rgb" "$PICS/${2}_${SET}_$1.rgb"
+}
+
+# meters_show BANKROLL PAID BET [NAMES]: 0 when the named meters (default all
+# three) show those numbers.
+meters_show() {
+  "$PICTURES_TOOL" "$PICS" meters "$SET" "$1" "$2" "$3" || fail "cannot draw the meters"
+  local name x y w h
+  while read -r name x y w h; do
+    [[ " ${4:-bankroll paid bet} " == *" $name "* ]] || continue
+    crop_rgb "$x" "$y" "$w" "$h" "$WORK/meter.rgb"
+    cmp -s "$WORK/meter.rgb" "$PICS/meter_${SET}_$name.rgb" || return 1
+  done <"$PICS/meters_$SET.txt"
+}
+
+# start_game NAME SECONDS: the game started, its splash clicked away and the
+# new game's table waited for.
+start_game() {
+  start "$1" "$2"
+  GAME=$LAST
+  wait_splash
+  xdotool mousemove $((DESK_W * SCALE / 2)) $((DESK_H * SCALE / 2)) click 1
+  wait_new_game_table 10
+}
+
+# wait_splash: until the splash picture shows, centred on the desktop.
+wait_splash() {
+  local x=$(((DESK_W - 624) / 2)) y=$(((DESK_H - 354) / 2))
+  for _ in $(seq 50); do
+    screen
+    convert "$WORK/screen.png" -crop "624x354+$x+$y" +repage "$WORK/splash.png"
+    [ "$(compare -metric AE "$WORK/splash.png" "$PICS/splash.png" null: 2>&1)" = 0 ] && return 0
+    sleep 0.1
+  done
+  fail "the splash did not show"
+}

@@ -1,0 +1,28 @@
+# The display shrinks mid-hand, 1024 x 768 to 800 x 600 to 640 x 480: the
+# table follows in its current state, in the picture set of the new size.
+source "$(dirname "$0")/game_lib.sh"
+start_xvfb 1024 768
+add_mode 800 600
+add_mode 640 480
+use_desktop 1024 768 1
+start_game game 50
+read -r bx by < <(button_xy 0)
+click_table "$bx" "$by"
+sleep 0.3
+read -r dx dy < <(button_xy 2)
+click_table "$dx" "$dy"
+sleep 2.5
+screen
+read -r -a dealt < <(cards)
+for c in "${dealt[@]}"; do [ "$c" -ge 0 ] || fail "dealt: ${dealt[*]}"; done
+for size in 800x600 640x480; do
+  xrandr -s "$size"
+  use_desktop "${size%x*}" "${size#*x}" 1
+  for _ in $(seq 40); do
+    screen
+    [ "$(cards)" = "${dealt[*]}" ] && break
+    sleep 0.1
+  done
+  [ "$(cards)" = "${dealt[*]}" ] || fail "at $size the hand shows $(cards), not ${dealt[*]}"
+  meters_show 999 0 1 "bankroll bet" || fail "at $size the meters are wrong"
+done
