@@ -160,3 +160,20 @@ TEST_F(BitmapTable, PictureOfTheOtherDepthIsConverted) {
   EXPECT_EQ(BitmapPixel(narrow, 1, 0), 0xffffffu);
   EXPECT_TRUE(Errors().empty());
 }
+
+// An 8-bit picture made a 24-bit bitmap takes each pixel's colour from its
+// colour table, stored blue, green, red: red and blue must not trade places.
+TEST_F(BitmapTable, EightBitPictureKeepsItsColoursInATwentyFourBitBitmap) {
+  std::vector<uint32_t> table = GreyRamp();
+  const uint32_t colours[] = {0xff0000, 0x0000ff, 0x00ff00, 0x123456, 0xfe8001};
+  for (int i = 0; i < 5; ++i) table[i + 1] = colours[i];
+  const BitmapId id =
+      Load(PictureA, MakePicture8(5, 2, table, [](int x, int) { return x + 1; }), 24);
+  ASSERT_NE(id, NoId);
+  EXPECT_EQ(tb_GetBitmapDC(id)->surface->bitCount, 24);
+  for (int x = 0; x < 5; ++x) {
+    EXPECT_EQ(BitmapPixel(id, x, 0), colours[x]) << x;
+    EXPECT_EQ(BitmapPixel(id, x, 1), colours[x]) << x;
+  }
+  EXPECT_TRUE(Errors().empty());
+}
