@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "platform/window_frame.h"
@@ -98,6 +99,8 @@ struct MirrorCase {
   bool mirrorY;
 };
 
+void PrintTo(const MirrorCase& c, std::ostream* out) { *out << c.name; }
+
 class RasterMirror : public ::testing::TestWithParam<MirrorCase> {};
 
 TEST_P(RasterMirror, IsThePlainStretchTurnedRound) {
@@ -163,6 +166,8 @@ struct OverlapCase {
   Rect from;
   Rect to;
 };
+
+void PrintTo(const OverlapCase& c, std::ostream* out) { *out << c.name; }
 
 class RasterOverlap : public ::testing::TestWithParam<OverlapCase> {};
 

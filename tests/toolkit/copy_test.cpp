@@ -1,6 +1,7 @@
 #include "toolkit/copy.h"
 
 #include <functional>
+#include <ostream>
 
 #include "platform/screen.h"
 #include "platform/window.h"
@@ -264,6 +265,8 @@ struct MirrorCopyCase {
   bool mirrorX;
   bool mirrorY;
 };
+
+void PrintTo(const MirrorCopyCase& c, std::ostream* out) { *out << c.name; }
 
 class CopyMirror : public ToolkitTest, public ::testing::WithParamInterface<MirrorCopyCase> {};
 
