@@ -1,4 +1,4 @@
-#include "shell/services/platform_services.h"
+#include "services/platform_services.h"
 #include "toolkit/bitmap_table.h"
 #include "toolkit/slots.h"
 

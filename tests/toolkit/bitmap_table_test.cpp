@@ -4,7 +4,7 @@
 
 #include "platform/messages.h"
 #include "platform/window.h"
-#include "shell/services/platform_services.h"
+#include "services/platform_services.h"
 #include "tests/platform/message_log.h"
 #include "tests/toolkit/toolkit_fixture.h"
 #include "toolkit/copy.h"
