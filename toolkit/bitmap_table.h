@@ -35,9 +35,9 @@ void tb_Initialize();
 // A new bitmap from picture resource id at depth 24 or 8 (any other depth
 // is taken as 24), in the lowest free slot; r receives (0, 0, width, height).
 // The first 8-bit picture builds the shared palette; every 8-bit picture is
-// re-expressed in it, and every 8-bit bitmap realises it when it is made. Reports and returns -1
-// with r and the slot untouched when no slot is free, the picture does not exist or is damaged, or
-// its surface cannot be made.
+// re-expressed in it, and every 8-bit bitmap realises it when it is made.
+// Reports and returns -1 with r and the slot untouched when no slot is free,
+// the picture does not exist or is damaged, or its surface cannot be made.
 BitmapId tb_CreateBitmap(Rect* r, int id, int depth);
 
 // out receives the bitmap's bounds; reported and unwritten for a free slot.

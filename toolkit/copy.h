@@ -16,8 +16,8 @@
 void tb_CopyBitmap(BitmapId src, int dst, const Rect* srcRect, const Rect* dstRect, int ignored);
 
 // Bitmap to bitmap, always 1:1, never mirrored: the source rectangle's size
-// at the destination rectangle's top-left corner. Reports a window source, a free
-// or negative source or destination and returns.
+// at the destination rectangle's top-left corner. Reports a window source, a
+// free or negative source or destination and returns.
 void tb_CopyBitmapBits(BitmapId src, BitmapId dst, const Rect* srcRect, const Rect* dstRect,
                        int ignored);
 

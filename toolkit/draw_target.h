@@ -19,8 +19,8 @@ struct DrawTarget {
 void AcquireTarget(int id, DrawTarget* target);
 
 // Ends the call: a window context presents changed (normalised, clipped to
-// the window) and is dropped. Returns 0 when a window context could not be released
-// because it was never obtained, else 1.
+// the window) and is dropped. Returns 0 when a window context could not be
+// released because it was never obtained, else 1.
 int ReleaseTarget(DrawTarget& target, const Rect& changed, int id);
 
 // The colours of a context's 8-bit pixel values for the raster operations:
