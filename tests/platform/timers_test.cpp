@@ -48,7 +48,7 @@ TEST_F(TimersTest, ScriptedInputBeforeTheTimerComesFirst) {
   EXPECT_EQ(GetMessageWait(&m), -1) << "a killed timer never fires";
 }
 
-// As on the original platform, a window waiting for its paint is painted
+// Timers come last: a window waiting for its paint is painted
 // before a timer that is due is delivered.
 TEST_F(TimersTest, PendingPaintComesBeforeADueTimer) {
   ASSERT_TRUE(SetWindowTimer(window, 7, 100));
