@@ -38,6 +38,8 @@ static const Colour kLeaf = {52, 136, 60};
 static const Colour kSteel = {206, 212, 222};
 static const Colour kWood = {150, 96, 44};
 static const Colour kPaperTint = {255, 251, 236};
+// The queen of clubs wears the green that four-colour decks give her suit.
+static const Colour kClubGreen = {30, 120, 62};
 
 // By suit (hearts, diamonds, spades, clubs), then jack, queen, king.
 static const CourtLook kLooks[4][3] = {
@@ -60,16 +62,16 @@ static const CourtLook kLooks[4][3] = {
     {
         {true, true, CourtBlue, CourtYellow, PatternChevrons, CourtRed, CourtYellow, PatternLattice,
          CourtYellow, kBrownHair, CourtRed, ItemDagger},
-        {false, false, CourtRed, CourtYellow, PatternDots, CourtYellow, CourtBlue, PatternLattice,
-         CourtBlue, CourtYellow, CourtBlue, ItemSceptre},
+        {false, false, CourtYellow, CourtRed, PatternLattice, CourtBlue, CourtYellow, PatternDots,
+         CourtRed, CourtYellow, CourtBlack, ItemSceptre},
         {false, false, CourtBlue, CourtYellow, PatternLattice, CourtRed, CourtYellow,
          PatternChevrons, CourtYellow, kDarkHair, CourtRed, ItemSword},
     },
     {
         {false, true, CourtRed, CourtYellow, PatternChevrons, CourtBlue, CourtWhite, PatternDots,
          CourtYellow, CourtYellow, CourtBlue, ItemArrow},
-        {false, false, CourtBlue, CourtRed, PatternStripes, CourtRed, CourtYellow, PatternLattice,
-         CourtRed, CourtYellow, CourtRed, ItemFlower},
+        {false, true, kClubGreen, CourtYellow, PatternDots, CourtRed, CourtYellow, PatternStripes,
+         CourtYellow, CourtYellow, CourtRed, ItemFlower},
         {false, true, CourtRed, CourtYellow, PatternDots, CourtBlue, CourtYellow, PatternLattice,
          CourtYellow, kGreyHair, CourtRed, ItemOrb},
     },

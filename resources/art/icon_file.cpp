@@ -135,6 +135,9 @@ bool WriteIconFile() {
 static void DrawDesktopIcon(cairo_t* cr, int size) {
   const double u = size / 32.0;
   cairo_scale(cr, u, u);
+  // a little smaller and to the right, so that the card behind stays whole
+  cairo_translate(cr, 2.2, 0.7);
+  cairo_scale(cr, 0.92, 0.92);
   cairo_save(cr);
   cairo_translate(cr, 10, 16);
   cairo_rotate(cr, -0.4);

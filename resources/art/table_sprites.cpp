@@ -213,9 +213,9 @@ static void DrawLamp(cairo_t* cr, void* context) {
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   FillGradient(cr, cairo_pattern_create_radial(0, 0, 0, 0, 0, 1),
                {{0, {255, 250, 210}, 1},
-                {0.45, {255, 190, 40}, 1},
-                {0.75, {255, 120, 10}, 0.6},
-                {1, {240, 80, 0}, 0.1}});
+                {0.5, {255, 200, 50}, 1},
+                {0.8, {255, 140, 20}, 0.7},
+                {1, {240, 90, 0}, 0.15}});
   cairo_restore(cr);
   const double outer = g.lampHeight / 2.0 + 0.3 * g.scale;
   StarPath(cr, cx, cy + 0.6 * g.scale, outer, outer * 0.46);
