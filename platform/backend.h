@@ -45,3 +45,9 @@ void BackendReadDevice(Point* pointer, int* buttons);
 struct BoxRecord;
 void BackendBoxOpened(const BoxRecord& box);
 void BackendBoxClosed(const BoxRecord& box);
+
+// Claims the system-wide marker of a running copy (platform/running_copy.h).
+// Returns 1 when this process holds it now, 0 when another process holds it
+// and has been sent the request to come forward (on which it calls
+// RunningCopyRaiseRequested), -1 when no marker can be made.
+int BackendClaimRunningCopy(const char* name);

@@ -10,6 +10,8 @@ static int swappedButtons = 0;
 static int desktopFocus = 1;
 static PlatformWindow capture = 0;
 
+static int heldButtons = 0;  // MouseButton bits, as the events left them
+
 static int IsPrimary(int button) { return (button == ButtonLeft) != (swappedButtons != 0); }
 
 static void PostPress(PlatformWindow target, int button, Point client) {
@@ -17,7 +19,44 @@ static void PostPress(PlatformWindow target, int button, Point client) {
   PostWindowMessage(target, id, 0, MessagePackPoint(client.x, client.y));
 }
 
+// The window that pointer events other than presses go to: the capture, or
+// the topmost window under the pointer whose input is not refused; 0 for none.
+static PlatformWindow PointerTarget(Point at) {
+  if (WindowExists(capture)) return capture;
+  const PlatformWindow target = WindowAtPoint(at);
+  if (target == 0 || WindowInputBlocked(target)) return 0;
+  return target;
+}
+
+static intptr_t ClientPoint(PlatformWindow window, Point at) {
+  const Point p = WindowScreenToClient(window, at);
+  return MessagePackPoint(p.x, p.y);
+}
+
+static void DeliverRelease(const InputEvent& event) {
+  heldButtons &= ~event.button;
+  const Point at{event.x, event.y};
+  const PlatformWindow target = PointerTarget(at);
+  if (target == 0) return;
+  const int id = IsPrimary(event.button) ? MsgLeftButtonUp : MsgRightButtonUp;
+  PostWindowMessage(target, id, 0, ClientPoint(target, at));
+}
+
+static void DeliverMove(const InputEvent& event) {
+  const Point at{event.x, event.y};
+  const PlatformWindow target = PointerTarget(at);
+  if (target != 0)
+    PostWindowMessageCoalesced(target, MsgMouseMove, heldButtons, ClientPoint(target, at));
+}
+
+static void DeliverWheel(const InputEvent& event) {
+  const Point at{event.x, event.y};
+  const PlatformWindow target = PointerTarget(at);
+  if (target != 0) PostWindowMessage(target, MsgMouseWheel, event.key, ClientPoint(target, at));
+}
+
 static void DeliverPress(const InputEvent& event) {
+  heldButtons |= event.button;
   const Point at{event.x, event.y};
   if (WindowExists(capture)) {
     PostPress(capture, event.button, WindowScreenToClient(capture, at));
@@ -42,6 +81,12 @@ static void DeliverKey(const InputEvent& event) {
   PostWindowMessage(target, MsgKeyDown, event.key, 0);
 }
 
+static void DeliverText(const InputEvent& event) {
+  const PlatformWindow target = WindowFocus();
+  if (target == 0 || WindowInputBlocked(target) || event.key < 32 || event.key > 255) return;
+  PostWindowMessage(target, MsgChar, event.key, 0);
+}
+
 static void DeliverFocus(int hasFocus) {
   if (desktopFocus == hasFocus) return;
   desktopFocus = hasFocus;
@@ -56,13 +101,25 @@ void DeliverInput(const InputEvent& event) {
     case InputKey:
       DeliverKey(event);
       break;
+    case InputRelease:
+      DeliverRelease(event);
+      break;
+    case InputMove:
+      DeliverMove(event);
+      break;
+    case InputWheel:
+      DeliverWheel(event);
+      break;
+    case InputText:
+      DeliverText(event);
+      break;
     case InputFocusIn:
       DeliverFocus(1);
       break;
     case InputFocusOut:
       DeliverFocus(0);
       break;
-    default:  // moves and releases are device state only
+    default:
       break;
   }
 }
@@ -91,4 +148,5 @@ int DesktopHasFocus() { return desktopFocus; }
 void InputReset() {
   desktopFocus = 1;
   capture = 0;
+  heldButtons = 0;
 }

@@ -16,10 +16,15 @@ enum KeyCode : int {
   KeyEnter = 13,
   KeyEscape = 27,
   KeySpace = 32,
+  KeyPageUp = 0x21,
+  KeyPageDown = 0x22,
+  KeyEnd = 0x23,
+  KeyHome = 0x24,
   KeyLeft = 0x25,
   KeyUp = 0x26,
   KeyRight = 0x27,
   KeyDown = 0x28,
+  KeyDelete = 0x2e,
   KeyF1 = 0x70,
 };
 
@@ -36,6 +41,8 @@ enum InputKind : int {
   InputKey,       // key pressed
   InputFocusIn,   // the desktop got the keyboard focus back
   InputFocusOut,  // another program took the keyboard focus
+  InputText,      // a character typed: key holds its Windows-1252 code, 32..255
+  InputWheel,     // the wheel turned at (x, y): key notches, positive away from the user
 };
 
 struct InputEvent {
@@ -43,13 +50,16 @@ struct InputEvent {
   int x;     // screen coordinates, for moves and buttons
   int y;
   int button;  // a MouseButton, for presses and releases
-  int key;     // a KeyCode, for keys
+  int key;     // a KeyCode for keys, a character for text, notches for the wheel
 };
 
 // Called by a backend for each input event as it arrives: presses of the
 // primary button become MsgLeftButtonDown and of the other MsgRightButtonDown
-// for the topmost window under the pointer, keys MsgKeyDown for the focus
-// window, unless that window's input is refused (the event is then dropped).
+// for the topmost window under the pointer (releases the matching button-up
+// message, moves MsgMouseMove, coalesced with a move still queued, and the
+// wheel MsgMouseWheel, all for the same window or the capture), keys
+// MsgKeyDown and characters MsgChar for the focus window, unless that
+// window's input is refused (the event is then dropped).
 // A press on an enabled window without the focus gives it the focus first
 // while the desktop has the keyboard focus. Focus events post kill-focus and
 // set-focus messages to the focus window.

@@ -30,6 +30,20 @@ int PostWindowMessage(PlatformWindow window, int id, intptr_t wParam, intptr_t l
   return Append(window, id, wParam, lParam);
 }
 
+int PostWindowMessageCoalesced(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam) {
+  if (!WindowExists(window)) return 0;
+  if (queueCount != 0) {
+    Message& newest = queue[(queueHead + queueCount - 1) % MessageQueueSize];
+    if (newest.window == window && newest.id == id) {
+      newest.wParam = wParam;
+      newest.lParam = lParam;
+      newest.time = ClockNowMs();
+      return 1;
+    }
+  }
+  return Append(window, id, wParam, lParam);
+}
+
 intptr_t SendWindowMessage(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam) {
   if (!WindowExists(window)) return 0;
   const WindowProc proc = WindowProcedure(window);

@@ -24,6 +24,11 @@ enum MessageId : int {
   MsgInitDialog,       // sent by the dialog screens when they open
   MsgEraseBackground,  // default handling fills the client area with the background
   MsgQuit,             // wParam: exit code; never dispatched
+  MsgLeftButtonUp,     // lParam: as MsgLeftButtonDown
+  MsgRightButtonUp,    // lParam: as MsgLeftButtonDown
+  MsgMouseMove,        // lParam: as MsgLeftButtonDown; wParam: MouseButton bits held
+  MsgMouseWheel,       // wParam: notches, positive away from the user; lParam: as MsgLeftButtonDown
+  MsgChar,             // wParam: a typed character, Windows-1252, 32..255
 };
 
 struct Message {
@@ -46,6 +51,11 @@ int MessagePointY(intptr_t lParam);
 // Appends a message; returns 1, or 0 when the queue is full or the window
 // does not exist.
 int PostWindowMessage(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam);
+
+// As PostWindowMessage, but when the newest queued message has the same id
+// and window its parameters are replaced instead: pointer moves never pile
+// up in the queue.
+int PostWindowMessageCoalesced(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam);
 
 // Calls the window's procedure (or the default handling) at once and returns
 // its result; 0 for a window that does not exist.

@@ -29,6 +29,8 @@ enum HeadlessEventKind : int {
   HeadlessFocusOut,       // another program takes the keyboard focus
   HeadlessFocusIn,        // the desktop gets the keyboard focus back
   HeadlessDisplayChange,  // the display becomes a x b at depth c
+  HeadlessText,           // character a (Windows-1252, 32..255) typed
+  HeadlessWheel,          // the wheel turns c notches at (a, b), positive away from the user
 };
 
 // Time of an event that is due as soon as the program next asks for input,
@@ -40,7 +42,7 @@ struct HeadlessEvent {
   uint32_t time;  // virtual ClockNowMs at which it arrives, or HeadlessNext
   int a;          // x, a key, or the new width
   int b;          // y, or the new height
-  int c;          // the new depth
+  int c;          // the new depth, or wheel notches
 };
 
 // Appends an event to the script; events are taken in the order queued, an

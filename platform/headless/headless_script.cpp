@@ -79,6 +79,13 @@ void Apply(const HeadlessEvent& e) {
     case HeadlessDisplayChange:
       ScreenSetMode(e.a, e.b, e.c);
       break;
+    case HeadlessText:
+      DeliverInput(InputEvent{InputText, pointer.x, pointer.y, 0, e.a});
+      break;
+    case HeadlessWheel:
+      pointer = Point{e.a, e.b};
+      DeliverInput(InputEvent{InputWheel, e.a, e.b, 0, e.c});
+      break;
     default:
       break;
   }

@@ -114,4 +114,53 @@ TEST_F(InputTest, CaptureTakesEveryPressEvenOverADisabledWindow) {
   EXPECT_EQ(PointerCapture(), 0);
 }
 
+TEST_F(InputTest, MovesReleasesAndTheWheelGoToTheWindowUnderThePointer) {
+  HeadlessQueueMove(HeadlessNext, 150, 60);
+  HeadlessQueue(HeadlessEvent{HeadlessWheel, HeadlessNext, 200, 100, -2});
+  HeadlessQueueClick(HeadlessNext, 20, 30);
+  while (HeadlessScriptPending() > 0) DispatchPending();
+  std::vector<std::array<int, 4>> got;  // window, id, x, y
+  for (const LoggedMessage& m : MessageLog()) {
+    if (m.id == MsgMouseMove || m.id == MsgLeftButtonUp || m.id == MsgMouseWheel) {
+      got.push_back({m.window, m.id, MessagePointX(m.lParam), MessagePointY(m.lParam)});
+    }
+  }
+  const int inset = FrameWidth;
+  using G = std::array<int, 4>;
+  EXPECT_EQ(got, (std::vector<G>{G{front, MsgMouseMove, 50 - inset, 10 - inset},
+                                 G{front, MsgMouseWheel, 100 - inset, 50 - inset},
+                                 G{back, MsgLeftButtonUp, 20, 30}}));
+  for (const LoggedMessage& m : MessageLog()) {
+    if (m.id == MsgMouseWheel) {
+      EXPECT_EQ(m.wParam, -2) << "the wheel's notches";
+    }
+  }
+}
+
+TEST_F(InputTest, MovesStillQueuedAreCoalescedIntoTheNewest) {
+  InputEvent move{InputMove, 120, 60, 0, 0};
+  DeliverInput(move);
+  move.x = 130;
+  DeliverInput(move);
+  move.x = 140;
+  DeliverInput(move);
+  DispatchPending();
+  ASSERT_EQ(CountLogged(front, MsgMouseMove), 1);
+  EXPECT_EQ(MessagePointX(MessageLog().back().lParam), 140 - 100 - FrameWidth);
+}
+
+TEST_F(InputTest, TypedCharactersGoToTheFocusWindowAndControlCodesAreDropped) {
+  WindowSetFocus(front);
+  for (const int c : {int{'a'}, 7, 0xe9, 300}) DeliverInput(InputEvent{InputText, 0, 0, 0, c});
+  DispatchPending();
+  std::vector<int> chars;
+  for (const LoggedMessage& m : MessageLog()) {
+    if (m.id == MsgChar) {
+      EXPECT_EQ(m.window, front);
+      chars.push_back(static_cast<int>(m.wParam));
+    }
+  }
+  EXPECT_EQ(chars, (std::vector<int>{'a', 0xe9}));
+}
+
 }  // namespace
