@@ -74,8 +74,6 @@ static void DrawPattern(cairo_t* cr, CourtPattern pattern, Colour ink) {
       }
       cairo_stroke(cr);
       break;
-    case PatternPlain:
-      break;
   }
 }
 

@@ -17,7 +17,7 @@ extern const Colour CourtBlack;
 extern const Colour CourtWhite;
 extern const Colour CourtSkin;
 
-enum CourtPattern { PatternPlain, PatternLattice, PatternStripes, PatternDots, PatternChevrons };
+enum CourtPattern { PatternLattice, PatternStripes, PatternDots, PatternChevrons };
 
 void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 // Fills the current path and outlines it in ink, as printed cards do.
