@@ -12,6 +12,7 @@
 #include "platform/palette.h"
 #include "platform/screen.h"
 #include "platform/sdl/sdl_state.h"
+#include "platform/window_table.h"
 #include "resources/resource_table.h"
 
 namespace {
@@ -160,6 +161,16 @@ void ScaleRow(const RowReader& r, SDL_Surface* target, int y, int left, int righ
     std::memcpy(first + k * target->pitch, first, static_cast<size_t>(width));
 }
 
+// The desktop's task list names the window after the program's main window,
+// once that exists.
+void ShowMainTitle() {
+  static int titled = 0;
+  const PlatformWindow main = titled ? 0 : WindowsOldestUnowned();
+  if (main == 0) return;
+  SDL_SetWindowTitle(window, WindowTitle(main));
+  titled = 1;
+}
+
 }  // namespace
 
 int BackendStart() {
@@ -188,6 +199,7 @@ int BackendStart() {
 void BackendPresent(const Surface& screen, const Rect& rect) {
   SDL_Surface* target = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
   if (target == nullptr) return;
+  ShowMainTitle();
   // The window may lag behind a display change; only what fits is drawn.
   const Rect fits = IntersectRects(rect, Rect{0, 0, target->w / scale, target->h / scale});
   if (RectIsEmpty(fits)) return;

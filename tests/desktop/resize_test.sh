@@ -11,7 +11,7 @@ xrandr -s 800x600
 wait_line probe "^display 24 800 600$"
 expect_pixel 100 100 255,0,0
 expect_pixel 700 100 0,0,255
-geometry=$(xwininfo -root -children | grep '"desktop_probe"')
+geometry=$(xwininfo -root -children | grep '"Desktop Probe"')
 [[ $geometry == *" 800x600+0+0 "* ]] || fail "window at $geometry"
 xrandr -s 640x480
 wait_line probe "^display 24 640 480$"

@@ -12,11 +12,11 @@ start second 10
 wait_exit "$LAST"
 [ "$CODE" = 0 ] || fail "the second copy ended with $CODE"
 grep -q "^second copy$" "$WORK/second.out" || fail "the second copy did not find the first"
-[ "$(xwininfo -root -children | grep -c '"desktop_probe"')" = 1 ] || fail "two windows"
+[ "$(xwininfo -root -children | grep -c '"Desktop Probe"')" = 1 ] || fail "two windows"
 expect_pixel 100 100 255,0,0
 # xwininfo lists the topmost window first.
-top=$(xwininfo -root -children | grep -E '"(desktop_probe|xmessage)"' | head -n 1)
-[[ $top == *desktop_probe* ]] || fail "not on top: $top"
+top=$(xwininfo -root -children | grep -E '"(Desktop Probe|xmessage)"' | head -n 1)
+[[ $top == *"Desktop Probe"* ]] || fail "not on top: $top"
 xdotool key m
 wait_line first "^focus out$"
 expect_pixel 100 100 0,128,128
