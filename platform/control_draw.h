@@ -1,6 +1,5 @@
-// The core's own controls, drawn alike by the message boxes and the file
-// chooser: push buttons, sunken fields and the dotted focus mark. Every
-// operation clips to the surface.
+// The pieces the core draws its own windows from (frames, message boxes,
+// menus, the help viewer), in the colours of system_colors.h.
 #pragma once
 
 #include <cstdint>
@@ -8,21 +7,19 @@
 #include "platform/geometry.h"
 #include "platform/surface.h"
 
-// Fills r with color (0x00BBGGRR).
-void FillArea(Surface& s, const Rect& r, uint32_t color);
-
 // A one-pixel edge just inside r: light on the top and left, dark on the
-// bottom and right.
-void DrawEdge(Surface& s, const Rect& r, uint32_t light, uint32_t dark);
+// bottom and right (swap them for a sunken edge).
+void DrawEdgeLines(Surface& s, const Rect& r, uint32_t light, uint32_t dark);
 
-// The two-pixel sunken edge of an input field or a list just inside r.
-void DrawSunkenEdge(Surface& s, const Rect& r);
-
-// Every other pixel of r's outline, in black.
+// Every other pixel of r's outline in black: the mark of the keyboard focus.
 void DrawFocusOutline(Surface& s, const Rect& r);
 
-// A push button over r with its label centred: a black outline when it is
-// the default or focused, sunk while pressed, the focus mark inside when
-// focused; accessFirst underlines the label's first letter.
+// A push button filling r with its label centred: raised, or sunken while
+// pressed; a default or focused button has a black rim, a focused one the
+// focus mark. underlineFirst underlines the label's first letter as its
+// access letter.
 void DrawPushButton(Surface& s, const char* label, const Rect& r, int isDefault, int focused,
-                    int pressed, int accessFirst);
+                    int pressed, int underlineFirst);
+
+// A white well with the two-pixel sunken edge of a list or text field.
+void DrawSunkenWell(Surface& s, const Rect& r);

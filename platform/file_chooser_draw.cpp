@@ -6,6 +6,7 @@
 #include "platform/control_draw.h"
 #include "platform/file_chooser.h"
 #include "platform/font.h"
+#include "platform/raster.h"
 #include "platform/system_colors.h"
 #include "platform/text_encoding.h"
 #include "platform/window_frame.h"
@@ -30,6 +31,8 @@ constexpr uint32_t PageColor = ColorFromRgb(255, 255, 255);
 
 // Longest text the chooser draws in one piece, in Windows-1252.
 constexpr int DrawnTextSize = 1024;
+
+void FillArea(Surface& s, const Rect& r, uint32_t color) { RasterFill(s, r, color, nullptr); }
 
 int LineHeight() { return FontGetMetrics(SystemFont(0)).height; }
 
@@ -128,13 +131,12 @@ void DrawScrollBar(Surface& s, const ChooserLayout& layout, const ChooserScene& 
   const Rect thumb = ChooserThumb(layout, scene.listing->count, scene.firstVisible);
   if (RectIsEmpty(thumb)) return;
   FillArea(s, thumb, FaceColor);
-  DrawEdge(s, thumb, HighlightColor, DarkShadowColor);
-  DrawEdge(s, Inset(thumb, 1), FaceColor, ShadowColor);
+  DrawEdgeLines(s, thumb, HighlightColor, DarkShadowColor);
+  DrawEdgeLines(s, Inset(thumb, 1), FaceColor, ShadowColor);
 }
 
 void DrawList(Surface& s, const ChooserLayout& layout, const ChooserScene& scene) {
-  DrawSunkenEdge(s, layout.list);
-  FillArea(s, layout.rows, PageColor);
+  DrawSunkenWell(s, layout.list);
   Surface rows = SubSurface(s, layout.rows);
   ChooserLayout local = layout;
   local.rows =
@@ -147,9 +149,8 @@ void DrawList(Surface& s, const ChooserLayout& layout, const ChooserScene& scene
 }
 
 void DrawNameField(Surface& s, const ChooserLayout& layout, const EditText& name, int focused) {
-  DrawSunkenEdge(s, layout.nameField);
+  DrawSunkenWell(s, layout.nameField);
   const Rect inside = Inset(layout.nameField, EdgeWidth);
-  FillArea(s, inside, PageColor);
   Surface field = SubSurface(s, inside);
   const int x = TextInset - FieldShift(layout, name);
   const int y = (inside.bottom - inside.top - LineHeight()) / 2;
@@ -168,9 +169,8 @@ void DrawNameField(Surface& s, const ChooserLayout& layout, const EditText& name
 }
 
 void DrawTypeField(Surface& s, const ChooserLayout& layout, const char* filterLabel) {
-  DrawSunkenEdge(s, layout.typeField);
+  DrawSunkenWell(s, layout.typeField);
   const Rect inside = Inset(layout.typeField, EdgeWidth);
-  FillArea(s, inside, PageColor);
   Surface field = SubSurface(s, inside);
   const int y = (inside.bottom - inside.top - LineHeight()) / 2;
   FontDrawText(field, SystemFont(0), TextInset, y, filterLabel,

@@ -5,6 +5,7 @@
 
 #include "platform/control_draw.h"
 #include "platform/font.h"
+#include "platform/raster.h"
 #include "platform/system_colors.h"
 #include "platform/window_frame.h"
 
@@ -22,7 +23,7 @@ constexpr uint32_t IconWhite = ColorFromRgb(255, 255, 255);
 constexpr uint32_t IconBlack = ColorFromRgb(0, 0, 0);
 
 void Fill(Surface& s, int left, int top, int right, int bottom, uint32_t color) {
-  FillArea(s, Rect{left, top, right, bottom}, color);
+  RasterFill(s, Rect{left, top, right, bottom}, color, nullptr);
 }
 
 // Width of the line that starts at text and may take up to count bytes,
@@ -162,6 +163,7 @@ void DrawBox(Surface& client, const BoxRecord& box, const BoxLayout& layout, int
   }
   for (int i = 0; i < box.buttonCount; ++i) {
     const char* label = box.buttonLabels[i];
+    // Yes and No have their first letters as access letters.
     DrawPushButton(client, label, layout.buttonRects[i], i == 0, i == focused, i == pressed,
                    label[0] == 'Y' || label[0] == 'N');
   }
