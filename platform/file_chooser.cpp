@@ -113,7 +113,7 @@ void Finish(int code) {
 void Complain(const char* format, const char* path) {
   char shown[PATH_MAX];
   Utf8ToCp1252(path, static_cast<int>(std::strlen(path)), shown, sizeof shown);
-  char text[BoxTextSize];
+  char text[PATH_MAX + 128];
   std::snprintf(text, sizeof text, format, shown);
   ShowMessageBox(chooser.window, text, OrEmpty(chooser.request.title), BoxOk, IconExclamation,
                  ModalOwner);
