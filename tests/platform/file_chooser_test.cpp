@@ -12,6 +12,7 @@
 #include "platform/headless/headless.h"
 #include "platform/input.h"
 #include "platform/screen.h"
+#include "tests/platform/child_process.h"
 #include "tests/platform/message_log.h"
 #include "tests/platform/temp_folder.h"
 
@@ -160,6 +161,30 @@ TEST_F(FileChooserTest, ADoubleClickOnAFolderEntersOnlyThatFolder) {
   };
   EXPECT_EQ(Run(Request()), ChooserCancelled);
   EXPECT_EQ(listedFolders, (std::vector<std::string>{folder.path(), folder / "a"}));
+}
+
+TEST_F(FileChooserTest, AFolderThatCannotBeReadIsReportedAndTheListStays) {
+  folder.MakeFolder("locked");
+  ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod((folder / "locked").c_str(), 0), 0);
+  const std::string found = RunInChild(
+      [&] {
+        onListed = [&](const ChooserView&) {
+          if (listedFolders.size() == 1) {
+            QueueClickOnItem("locked");
+            HeadlessQueueKey(HeadlessNext, KeyEnter);  // answers the box
+            HeadlessQueueKey(HeadlessNext, KeyEscape);
+          }
+        };
+        if (Run(Request()) != ChooserCancelled) return std::string("not cancelled");
+        if (listedFolders != std::vector<std::string>{folder.path(), folder.path()}) {
+          return "listed " + listedFolders.back();
+        }
+        if (HeadlessBoxCount() != 1) return std::string("no box");
+        return std::string(HeadlessBoxAt(0)->text);
+      },
+      1);
+  EXPECT_EQ(found, "The folder \"" + (folder / "locked") + "\" cannot be opened.");
 }
 
 TEST_F(FileChooserTest, DotDotGoesUp) {

@@ -13,7 +13,7 @@
 #include "storage/data_file.h"
 #include "tests/platform/environment.h"
 #include "tests/platform/temp_folder.h"
-#include "tests/storage/child_process.h"
+#include "tests/platform/child_process.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "storage/saved_game.h"
-#include "tests/storage/child_process.h"
+#include "tests/platform/child_process.h"
 #include "tests/storage/storage_fixture.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/byte_order.h"
 #include "storage/saved_game.h"
 #include "storage/saved_game_image.h"
-#include "tests/storage/child_process.h"
+#include "tests/platform/child_process.h"
 #include "tests/storage/storage_fixture.h"
 
 namespace {
