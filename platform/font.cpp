@@ -13,11 +13,7 @@
 #include <string>
 
 #include "platform/raster.h"
-<<<<<<< HEAD
-#include "platform/windows_1252.h"
-=======
 #include "platform/text_encoding.h"
->>>>>>> main
 
 namespace {
 
@@ -205,11 +201,7 @@ FT_Face Prepare(ResolvedFont* font, const FontSpec& spec, double angle) {
 // cannot be loaded.
 bool LoadGlyph(ResolvedFont* font, unsigned char byte, bool render) {
   FT_Face face = font->face;
-<<<<<<< HEAD
-  const FT_UInt glyph = FT_Get_Char_Index(face, Windows1252ToUnicode(byte));
-=======
   const FT_UInt glyph = FT_Get_Char_Index(face, Cp1252CodePoint(byte));
->>>>>>> main
   if (FT_Load_Glyph(face, glyph, LoadFlags) != 0) return false;
   if (font->slant) FT_GlyphSlot_Oblique(face->glyph);
   if (font->embolden) FT_GlyphSlot_Embolden(face->glyph);

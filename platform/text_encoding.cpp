@@ -1,5 +1,7 @@
 #include "platform/text_encoding.h"
 
+#include <cstring>
+
 namespace {
 
 // 0x80..0x9F; the five bytes Windows-1252 leaves undefined keep their C1
@@ -9,15 +11,28 @@ constexpr uint16_t HighCodePoints[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-// The Windows-1252 byte of a code point, or '?' when there is none.
-char Cp1252Byte(uint32_t codePoint) {
+// The Windows-1252 code (0..255) of a code point, or -1 when there is none.
+int Cp1252Code(uint32_t codePoint) {
   if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
-    return static_cast<char>(codePoint);
+    return static_cast<int>(codePoint);
   }
   for (int i = 0; i < 32; ++i) {
-    if (HighCodePoints[i] == codePoint) return static_cast<char>(0x80 + i);
+    if (HighCodePoints[i] == codePoint) return 0x80 + i;
   }
-  return '?';
+  return -1;
+}
+
+// The Windows-1252 byte of a code point, or '?' when there is none.
+char Cp1252Byte(uint32_t codePoint) {
+  const int code = Cp1252Code(codePoint);
+  return static_cast<char>(code >= 0 ? code : '?');
+}
+
+// 1 for a code that types a character: not a control, nor one of the bytes
+// that Windows-1252 leaves undefined.
+int IsTypable(int code) {
+  return code >= 32 && code != 0x7F && code != 0x81 && code != 0x8D && code != 0x8F &&
+         code != 0x90 && code != 0x9D;
 }
 
 int IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
@@ -110,4 +125,17 @@ int Utf8Previous(const char* text, int at) {
     if (!IsContinuation(static_cast<unsigned char>(text[start]))) break;
   }
   return at - 1;
+}
+
+int Utf8ToTypedCp1252(const char* text, int* out, int outSize) {
+  int written = 0;
+  const int count = text != nullptr ? static_cast<int>(std::strlen(text)) : 0;
+  for (int at = 0; at < count && written < outSize;) {
+    uint32_t codePoint = 0;
+    const int length = DecodeOne(text, count, at, &codePoint);
+    const int code = length > 0 ? Cp1252Code(codePoint) : -1;
+    if (IsTypable(code)) out[written++] = code;
+    at += length > 0 ? length : 1;
+  }
+  return written;
 }

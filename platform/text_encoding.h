@@ -21,3 +21,10 @@ int Utf8ToCp1252(const char* text, int count, char* out, int outSize);
 // one character.
 int Utf8Next(const char* text, int count, int at);
 int Utf8Previous(const char* text, int at);
+
+// Called by a backend with text typed on the desktop (UTF-8, terminated):
+// writes the Windows-1252 code of each character that types one there (32
+// to 255, not 127 nor the five bytes the code page leaves undefined) to
+// out, at most outSize codes, and drops every other character and any byte
+// that starts no valid sequence. Returns how many codes it wrote.
+int Utf8ToTypedCp1252(const char* text, int* out, int outSize);

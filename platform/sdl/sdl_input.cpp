@@ -10,8 +10,8 @@
 #include "platform/running_copy.h"
 #include "platform/screen.h"
 #include "platform/sdl/sdl_state.h"
+#include "platform/text_encoding.h"
 #include "platform/window_table.h"
-#include "platform/windows_1252.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ void DeliverKey(const SDL_KeyboardEvent& e) {
 
 void DeliverText(const SDL_TextInputEvent& e) {
   int codes[TextLimit];
-  const int count = Utf8ToWindows1252(e.text, codes, TextLimit);
+  const int count = Utf8ToTypedCp1252(e.text, codes, TextLimit);
   int x = 0, y = 0;
   SDL_GetMouseState(&x, &y);
   for (int i = 0; i < count; ++i) DeliverPointer(InputText, x, y, 0, codes[i]);

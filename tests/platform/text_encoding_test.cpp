@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,6 +58,42 @@ TEST(TextEncoding, StepsGoOverWholeCharacters) {
   EXPECT_EQ(Utf8Next(text, count, count), count);
   for (int i = 5; i > 0; --i) EXPECT_EQ(Utf8Previous(text, forward[i]), forward[i - 1]);
   EXPECT_EQ(Utf8Previous(text, 0), 0);
+}
+
+std::vector<int> Typed(const char* utf8, int room = 16) {
+  std::vector<int> out(static_cast<size_t>(room));
+  out.resize(static_cast<size_t>(Utf8ToTypedCp1252(utf8, out.data(), room)));
+  return out;
+}
+
+struct TypedCase {
+  const char* utf8;
+  std::vector<int> codes;
+};
+
+class TypedTextTest : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedTextTest, KeepsWhatWindows1252CanTypeAndDropsTheRest) {
+  EXPECT_EQ(Typed(GetParam().utf8), GetParam().codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypedTextTest,
+    ::testing::Values(TypedCase{"a", {'a'}}, TypedCase{"Az 9~?", {'A', 'z', ' ', '9', '~', '?'}},
+                      TypedCase{"\xC3\xA9", {0xE9}},            // e acute
+                      TypedCase{"\xE2\x82\xAC", {0x80}},        // euro sign
+                      TypedCase{"\xC5\x92", {0x8C}},            // OE ligature
+                      TypedCase{"x\xE4\xB8\xADy", {'x', 'y'}},  // CJK dropped
+                      TypedCase{"\xF0\x9F\x98\x80!", {'!'}},    // emoji dropped
+                      TypedCase{"\t\x7F\xC2\x81", {}},          // controls dropped
+                      TypedCase{"\xC0\xA1z", {'z'}},            // overlong dropped
+                      TypedCase{"\xE9\xA9z", {'z'}},            // broken sequence dropped
+                      TypedCase{"\xED\xA0\x80q", {'q'}},        // surrogate dropped
+                      TypedCase{"\xC3", {}}));                  // cut short
+
+TEST(TextEncoding, TypedTextStopsAtTheRoomGiven) {
+  EXPECT_EQ(Typed("abcdef", 3), (std::vector<int>{'a', 'b', 'c'}));
+  EXPECT_TRUE(Typed(nullptr).empty());
 }
 
 }  // namespace
