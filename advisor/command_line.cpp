@@ -150,7 +150,7 @@ int AdviseOnHand(const Options& options, std::FILE* out, std::FILE* err) {
   } else if (const int refused = ReadCards(options, cards, err)) {
     return refused;
   }
-  static HandAdvice advice;
+  HandAdvice advice;
   AdviseHand(cards, coins, &advice);
   advice.savedHold = savedHold;
   PrintHandAdvice(out, advice);

@@ -87,9 +87,11 @@ void PrintHandAdvice(std::FILE* out, const HandAdvice& advice) {
                "Every hold, best first: the credits it returns per credit bet and the\n"
                "probability of each final hand (* the best hold, h the hint card's).\n\n");
   PrintTable(out, advice);
+  const int best = advice.order[0];
   std::fprintf(out, "\nBest hold:  ");
-  PrintHold(out, advice.cards, advice.order[0]);
-  std::fprintf(out, "  %.6f\n", ValueOf(advice, advice.order[0]));
+  PrintHold(out, advice.cards, best);
+  std::fprintf(out, "  %.6f (%s)\n", ValueOf(advice, best),
+               HoldPatternName(HoldPatternOf(advice.cards, best)));
   std::fprintf(out, "Hint card:  row %d, \"%s\" (%s): ", advice.hint.row + 1,
                HintCardRows[advice.hint.row][0], HintCardRows[advice.hint.row][1]);
   PrintChoice(out, advice, advice.hint.mask);

@@ -163,7 +163,6 @@ void CollectLosses(const Tally& tally, ReturnTable* table) {
 void ComputeReturnTable(int coins, int threads, ReturnTable* table) {
   threads = std::max(1, threads);
   std::vector<Tally> tallies(static_cast<size_t>(threads));
-  std::memset(tallies.data(), 0, tallies.size() * sizeof(Tally));
   std::atomic<int> next{0};
   constexpr int Chunk = 16;
   auto work = [&next, coins](Tally* tally) {

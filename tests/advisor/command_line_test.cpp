@@ -93,7 +93,8 @@ TEST(CommandLine, RanksTheHoldsOfATypedHand) {
   EXPECT_EQ(ran.code, 0) << ran.err;
   EXPECT_EQ(ran.err, "");
   EXPECT_NE(ran.out.find("Hand TH 9H 8H 7H 2D, 5 coins bet"), std::string::npos) << ran.out;
-  EXPECT_NE(ran.out.find("Best hold:  TH 9H 8H 7H --"), std::string::npos) << ran.out;
+  EXPECT_NE(ran.out.find("Best hold:  TH 9H 8H 7H --  "), std::string::npos) << ran.out;
+  EXPECT_NE(ran.out.find("(4 cards to a straight flush (open))\n"), std::string::npos) << ran.out;
   EXPECT_NE(ran.out.find("Hint card:  row 4, \"4 cards to a straight flush (open)\" (Draw 1): "
                          "TH 9H 8H 7H --"),
             std::string::npos)
