@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/byte_order.h"
+
 namespace {
 
 // Where the fields lie in the file, in 32-bit little-endian words.
@@ -45,11 +47,7 @@ constexpr Field Fields[] = {
     {"scoring mark", ScoringMarksWord, CardPlaceCount, 0, 1},
 };
 
-int32_t WordAt(const unsigned char* bytes, int word) {
-  const unsigned char* b = bytes + 4 * word;
-  const uint32_t value = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
-  return static_cast<int32_t>(value);
-}
+int32_t WordAt(const unsigned char* bytes, int word) { return ReadInt32(bytes + 4 * word); }
 
 // Reads the whole file, at most one byte more than a saved game.
 int ReadImage(const char* path, unsigned char* bytes, int* size, char* problem) {

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/byte_order.h"
+
 using SavedImage = std::array<int32_t, 76>;
 
 // Word offsets of the fields the tests change.
@@ -43,10 +45,9 @@ inline std::string WriteImage(const std::string& name, const SavedImage& image, 
   std::FILE* file = std::fopen(path.c_str(), "wb");
   EXPECT_NE(file, nullptr) << path;
   if (!file) return path;
-  for (int byte = 0; byte < size; ++byte) {
-    const uint32_t word = byte / 4 < 76 ? static_cast<uint32_t>(image[byte / 4]) : 0;
-    std::fputc(static_cast<int>((word >> (8 * (byte % 4))) & 0xff), file);
-  }
+  unsigned char bytes[4 * 76 + 4] = {};
+  for (int word = 0; word < 76; ++word) WriteInt32(bytes + 4 * word, image[word]);
+  std::fwrite(bytes, 1, static_cast<size_t>(size), file);
   std::fclose(file);
   return path;
 }
