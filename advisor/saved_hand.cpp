@@ -37,7 +37,7 @@ constexpr Field Fields[] = {
     {"button state", ButtonStatesWord, ButtonCount, ButtonUp, ButtonDisabled},
     {"card", CardsWord, CardPlaceCount, 0, CardBack},
     {"phase", PhaseWord, 1, PhaseNoTable, PhaseDrawing},
-    {"last win", LastWinWord, 1, 0, 999999999},
+    {"last win", LastWinWord, 1, 0, PayPerCoin[RoyalFlush] * MaxCoins},
     {"bet", BetWord, 1, 0, MaxCoins},
     {"bet panel", BetPanelWord, 1, 0, MaxCoins},
     {"last rank", LastRankWord, 1, LosingHand, RoyalFlush},
