@@ -14,15 +14,15 @@ cd "$(dirname "$0")/.."
 RUNS=${RUNS:-5}
 mode=${1:-game}
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPOKER_BENCHMARKS=ON >/dev/null
+cmake -S . -B build/figures -G Ninja -DCMAKE_BUILD_TYPE=Release -DPOKER_BENCHMARKS=ON >/dev/null
 if [ "$mode" = --probe ]; then
-  cmake --build build/release --target screen_watch desktop_probe >/dev/null
-  program=build/release/tests/desktop/desktop_probe
+  cmake --build build/figures --target screen_watch desktop_probe >/dev/null
+  program=build/figures/tests/desktop/desktop_probe
 else
-  cmake --build build/release --target screen_watch tallowmere-poker >/dev/null
-  program=$(find build/release -name tallowmere-poker -type f -perm -u+x | head -n 1)
+  cmake --build build/figures --target screen_watch tallowmere-poker >/dev/null
+  program=$(find build/figures -name tallowmere-poker -type f -perm -u+x | head -n 1)
 fi
-watch=build/release/bench/screen_watch
+watch=build/figures/bench/screen_watch
 
 WORK=$(mktemp -d)
 xvfb=""
