@@ -81,11 +81,11 @@ wait_exit() {
   wait "$1" || CODE=$?
 }
 
-shoot() { import -window root "$WORK/shot.png"; }
+shoot() { import -window root "$WORK/shot.bmp"; }
 
 # pixel X Y: "R,G,B" of the last screenshot.
 pixel() {
-  convert "$WORK/shot.png" -crop "1x1+$1+$2" +repage -depth 8 \
+  convert "$WORK/shot.bmp" -crop "1x1+$1+$2" +repage -depth 8 \
     -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
 }
 

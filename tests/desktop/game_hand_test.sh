@@ -12,16 +12,27 @@ meters_show 997 0 3 || fail "three coins bet: the meters are wrong"
 read -r dx dy < <(button_xy 2)
 click_table "$dx" "$dy"
 # Screens taken during the deal, looked at afterwards.
-for i in $(seq 50); do import -window root "$WORK/deal_$i.png"; done
+shots=0
+end=$(($(date +%s%N) + 3000000000))
+while [ "$(date +%s%N)" -lt "$end" ]; do
+  shots=$((shots + 1))
+  import -window root "$WORK/deal_$shots.bmp"
+  sleep 0.05
+done
 seen=""
-for i in $(seq 50); do
-  cp "$WORK/deal_$i.png" "$WORK/screen.png"
+for i in $(seq "$shots"); do
+  cp "$WORK/deal_$i.bmp" "$WORK/screen.bmp"
   faces=0
   for c in $(cards); do [ "$c" -ge 0 ] && faces=$((faces + 1)); done
   seen+="$faces "
 done
 echo "faces during the deal: $seen"
-steps=$(tr ' ' '\n' <<<"$seen" | grep -E '^[1-4]$' | sort -u | wc -l)
+# All five turn to the back first; then the faces come one after another.
+after=$(sed -E 's/^([1-5] )*0 //' <<<"$seen")
+[ "$after" != "$seen" ] || fail "the cards never all showed their backs: $seen"
+sorted=$(tr ' ' '\n' <<<"$after" | grep . | sort -n | tr '\n' ' ')
+[ "$sorted" = "$after" ] || fail "the faces did not come one after another: $seen"
+steps=$(tr ' ' '\n' <<<"$after" | grep -E '^[1-4]$' | sort -u | wc -l)
 [ "$steps" -ge 2 ] || fail "the cards did not show one by one: $seen"
 sleep 0.5
 screen

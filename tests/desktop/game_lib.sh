@@ -25,25 +25,25 @@ use_desktop() {
   ORIGIN_Y=$(((h - SET * 3 / 4) / 2))
 }
 
-# The screen at logical resolution, in $WORK/screen.png.
+# The screen at logical resolution, in $WORK/screen.bmp.
 screen() {
   shoot
   if [ "$SCALE" = 1 ]; then
-    cp "$WORK/shot.png" "$WORK/screen.png"
+    cp "$WORK/shot.bmp" "$WORK/screen.bmp"
   else
-    convert "$WORK/shot.png" -sample "$((100 / SCALE))%" "$WORK/screen.png"
+    convert "$WORK/shot.bmp" -sample "$((100 / SCALE))%" "$WORK/screen.bmp"
   fi
 }
 
 # crop_rgb X Y W H OUT: raw RGB of a table rectangle of the last screen.
 crop_rgb() {
-  convert "$WORK/screen.png" -crop "${3}x${4}+$((ORIGIN_X + $1))+$((ORIGIN_Y + $2))" +repage \
+  convert "$WORK/screen.bmp" -crop "${3}x${4}+$((ORIGIN_X + $1))+$((ORIGIN_Y + $2))" +repage \
     -depth 8 "rgb:$5"
 }
 
 # table_is_new_game: 0 when the whole table on screen is the new game's.
 table_is_new_game() {
-  convert "$WORK/screen.png" -crop "${SET}x$((SET * 3 / 4))+$ORIGIN_X+$ORIGIN_Y" +repage \
+  convert "$WORK/screen.bmp" -crop "${SET}x$((SET * 3 / 4))+$ORIGIN_X+$ORIGIN_Y" +repage \
     "$WORK/table.png"
   [ "$(compare -metric AE "$WORK/table.png" "$PICS/table_$SET.png" null: 2>&1)" = 0 ]
 }
@@ -82,21 +82,25 @@ card_xy() {
 # that shows no face (the back, or nothing yet).
 declare -A FACE_OF=()
 load_faces() {
-  local set=$1 code sum
-  for code in $(seq 0 51); do
-    sum=$(sha1sum <"$PICS/face_${set}_$code.rgb" | cut -d' ' -f1)
-    FACE_OF["$set:$sum"]=$code
-  done
+  local sum file
+  while read -r sum file; do
+    file=${file##*_}
+    FACE_OF["$SET:$sum"]=${file%.rgb}
+  done < <(sha1sum "$PICS"/face_"$SET"_*.rgb)
+  FACE_OF["$SET:loaded"]=1
 }
 cards() {
-  [ -n "${FACE_OF["$SET:loaded"]:-}" ] || { load_faces "$SET"; FACE_OF["$SET:loaded"]=1; }
-  local place x y w h sum out=""
+  [ -n "${FACE_OF["$SET:loaded"]:-}" ] || load_faces
+  local place x y w h sum file out="" crops=()
   for place in 0 1 2 3 4; do
     read -r x y w h < <(sed -n "$((place + 1))p" "$PICS/faces_$SET.txt")
-    crop_rgb "$x" "$y" "$w" "$h" "$WORK/face.rgb"
-    sum=$(sha1sum <"$WORK/face.rgb" | cut -d' ' -f1)
-    out+="${FACE_OF["$SET:$sum"]:--1} "
+    crops+=("(" +clone -crop "${w}x${h}+$((ORIGIN_X + x))+$((ORIGIN_Y + y))" +repage -depth 8
+      -write "rgb:$WORK/place_$place.rgb" +delete ")")
   done
+  convert "$WORK/screen.bmp" "${crops[@]}" null:
+  while read -r sum file; do
+    out+="${FACE_OF["$SET:$sum"]:--1} "
+  done < <(sha1sum "$WORK"/place_{0,1,2,3,4}.rgb)
   echo "${out% }"
 }
 
@@ -135,7 +139,7 @@ wait_splash() {
   local x=$(((DESK_W - 624) / 2)) y=$(((DESK_H - 354) / 2))
   for _ in $(seq 50); do
     screen
-    convert "$WORK/screen.png" -crop "624x354+$x+$y" +repage "$WORK/splash.png"
+    convert "$WORK/screen.bmp" -crop "624x354+$x+$y" +repage "$WORK/splash.png"
     [ "$(compare -metric AE "$WORK/splash.png" "$PICS/splash.png" null: 2>&1)" = 0 ] && return 0
     sleep 0.1
   done
