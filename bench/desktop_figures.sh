@@ -3,8 +3,10 @@
 # RUNS runs (default 5):
 #   exec to splash  ms from the exec until the splash is on screen
 #   idle            CPU over wall time for 10 s sitting on the table
-#   deal            CPU over wall time for the 2 s after a click on Deal
-#   held            CPU over wall time for 3 s holding Deal down
+#   deal            CPU over wall time for the 2 s after a click on Deal (one
+#                   coin bet), which the deal's ten 200 ms steps fill
+#   held            CPU over wall time for 3 s holding Draw down, in the
+#                   button-tracking loop
 #   peak memory     VmHWM at the end, in MB
 # CPU time is every thread's, from /proc/PID/task/*/schedstat.
 #   bash bench/desktop_figures.sh           the game, built optimised
@@ -85,9 +87,11 @@ wait_change() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# The 800 x 600 table centred on 1024 x 768: Deal/Draw, and a card's middle.
-deal_x=$((112 + 725 + 30))
-deal_y=$((84 + 524 + 20))
+# The 800 x 600 table centred on 1024 x 768: Bet One, Deal/Draw, and a
+# card's middle.
+bet_x=$((112 + 565 + 35))
+deal_x=$((112 + 725 + 35))
+deal_y=$((84 + 524 + 35))
 card_x=$((112 + 104))
 card_y=$((84 + 420))
 
@@ -109,6 +113,8 @@ for run in $(seq "$RUNS"); do
   percent "$game" 10 >>"$WORK/idle"
   echo >>"$WORK/idle"
   if [ "$mode" != --probe ]; then
+    xdotool mousemove "$bet_x" "$deal_y" click 1
+    sleep 0.5
     xdotool mousemove "$deal_x" "$deal_y" click 1
     percent "$game" 2 >>"$WORK/deal"
     echo >>"$WORK/deal"

@@ -22,5 +22,6 @@ xdotool mousemove 300 200 mouseup 1
 wait_line probe "^tracked [0-9]+ polls to (200 150|300 200)$"
 # A spinning loop takes all of its 200 ticks; these bounds leave room for a
 # slow, sanitized build.
+echo "idle $idle ticks, held $held ticks"
 [ "$idle" -le 4 ] || fail "idle for 2 s cost $idle ticks"
 [ "$held" -le 20 ] || fail "a held button for 2 s cost $held ticks"
