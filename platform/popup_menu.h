@@ -61,7 +61,7 @@ PlatformMenu MenuTracked();
 // What a test or the scripted driver sees of the menu being tracked: how
 // many levels are open (1 for the menu itself, 2 with a submenu open, ...;
 // 0 when none is tracked), the highlighted item of a level (-1 for none),
-// and the screen rectangle of an item (0 when there is no such level or
+// and the screen rectangle of an item inside the frame (0 when there is no such level or
 // item, else 1).
 int MenuTrackedLevels();
 int MenuTrackedHighlight(int level);

@@ -143,6 +143,8 @@ void LayOutMenu(const MenuData& menu, MenuLayout* out) {
     if (width > widest) widest = width;
   }
   out->width = Border + CheckColumn + widest + TextGap + ArrowColumn + Border;
+  out->itemLeft = Border;
+  out->itemRight = out->width - Border;
   out->height = y + Border;
 }
 
@@ -157,7 +159,7 @@ void DrawMenu(Surface& client, const MenuData& menu, const MenuLayout& layout, i
 }
 
 int MenuItemAt(const MenuData& menu, const MenuLayout& layout, Point client) {
-  if (client.x < Border || client.x >= layout.width - Border) return -1;
+  if (client.x < layout.itemLeft || client.x >= layout.itemRight) return -1;
   for (int i = 0; i < menu.count; ++i) {
     if (client.y >= layout.itemTop[i] && client.y < layout.itemBottom[i]) return i;
   }

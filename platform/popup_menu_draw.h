@@ -11,6 +11,8 @@
 struct MenuLayout {
   int width;
   int height;
+  int itemLeft;  // items span itemLeft to itemRight, inside the frame
+  int itemRight;
   int itemTop[MaxMenuItems];  // client coordinates; the item runs to itemTop[i + 1]
   int itemBottom[MaxMenuItems];
 };

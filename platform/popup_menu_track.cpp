@@ -124,14 +124,15 @@ Rect PlaceSubmenu(const Level& parent, int item, const MenuLayout& layout) {
 }
 
 // Opens menu as the next level at rect; 0 when its window cannot be made.
-int OpenLevel(PlatformMenu menu, const MenuLayout& layout, const Rect& rect, const char* title) {
+int OpenLevel(PlatformMenu menu, const MenuLayout& layout, const Rect& rect, const char* title,
+              int highlight) {
   if (track.levelCount == MaxLevels) return 0;
   const WindowSpec spec{"#menu", title, rect, LevelProc, WindowPlain, track.owner, FaceColor};
   const PlatformWindow window = WindowCreate(spec);
   if (window == 0) return 0;
   WindowEnable(window, 0);
   Level& level = track.levels[track.levelCount++];
-  level = Level{menu, window, layout, rect, -1};
+  level = Level{menu, window, layout, rect, highlight};
   Redraw(level);
   ShowWindowState(window, ShowNormal);
   return 1;
@@ -147,9 +148,18 @@ const MenuItem* ItemOf(const Level& level, int index) {
   return &menu->items[index];
 }
 
-// Opens the submenu of item at level unless it is open already; 1 when it
-// is open afterwards.
-int OpenSubmenu(int level, int item) {
+// The first selectable item of menu, -1 for none.
+int FirstSelectable(const MenuData& menu) {
+  for (int i = 0; i < menu.count; ++i) {
+    if (MenuItemSelectable(menu.items[i])) return i;
+  }
+  return -1;
+}
+
+// Opens the submenu of item at level unless it is open already, with its
+// first item highlighted when highlightFirst is set; 1 when it is open
+// afterwards.
+int OpenSubmenu(int level, int item, int highlightFirst) {
   const MenuItem* it = ItemOf(track.levels[level], item);
   if (it == nullptr || it->submenu == 0 || (it->flags & MenuGrayed)) return 0;
   if (track.levelCount > level + 1 && track.levels[level + 1].menu == it->submenu) return 1;
@@ -159,7 +169,8 @@ int OpenSubmenu(int level, int item) {
   MenuLayout layout;
   LayOutMenu(*sub, &layout);
   const Rect rect = PlaceSubmenu(track.levels[level], item, layout);
-  if (!OpenLevel(it->submenu, layout, rect, it->text)) return 0;
+  const int highlight = highlightFirst ? FirstSelectable(*sub) : -1;
+  if (!OpenLevel(it->submenu, layout, rect, it->text, highlight)) return 0;
   Notify(MenuEventOpen, level + 1, rect.left, rect.top);
   return 1;
 }
@@ -174,7 +185,7 @@ void Hover(int level, int item) {
   if (!keepsChild) CloseLevelsFrom(level + 1);
   SetHighlight(track.levels[level], item);
   if (keepsChild) SetHighlight(track.levels[level + 1], -1);
-  if (item >= 0) OpenSubmenu(level, item);
+  if (item >= 0) OpenSubmenu(level, item, 0);
 }
 
 // The deepest level whose window holds the screen point, -1 for none.
@@ -206,15 +217,13 @@ void Activate(int level, int item) {
     Choose(it->commandId);
     return;
   }
-  if (!OpenSubmenu(level, item)) return;
-  Level& sub = track.levels[level + 1];
-  const MenuData* menu = MenuFind(sub.menu);
-  for (int i = 0; menu != nullptr && i < menu->count; ++i) {
-    if (MenuItemSelectable(menu->items[i])) {
-      SetHighlight(sub, i);
-      break;
-    }
+  if (track.levelCount > level + 1 && track.levels[level + 1].menu == it->submenu) {
+    Level& sub = track.levels[level + 1];
+    const MenuData* menu = MenuFind(sub.menu);
+    if (sub.highlight < 0 && menu != nullptr) SetHighlight(sub, FirstSelectable(*menu));
+    return;
   }
+  OpenSubmenu(level, item, 1);
 }
 
 // The next selectable item of level after from (step 1) or before it
@@ -362,7 +371,7 @@ int MenuTrack(PlatformMenu menu, int x, int y, PlatformWindow owner) {
   track.owner = WindowExists(owner) ? owner : 0;
   MenuLayout layout;
   LayOutMenu(*data, &layout);
-  if (OpenLevel(menu, layout, PlaceRoot(layout, x, y), "")) {
+  if (OpenLevel(menu, layout, PlaceRoot(layout, x, y), "", -1)) {
     SetPointerCapture(track.levels[0].window);
     Notify(MenuEventOpen, 0, x, y);
     RunLoop();
@@ -393,8 +402,8 @@ int MenuTrackedItemRect(int level, int index, Rect* out) {
   const Level& l = track.levels[level];
   const MenuData* menu = MenuFind(l.menu);
   if (menu == nullptr || index < 0 || index >= menu->count) return 0;
-  *out = Rect{l.rect.left, l.rect.top + l.layout.itemTop[index], l.rect.right,
-              l.rect.top + l.layout.itemBottom[index]};
+  *out = Rect{l.rect.left + l.layout.itemLeft, l.rect.top + l.layout.itemTop[index],
+              l.rect.left + l.layout.itemRight, l.rect.top + l.layout.itemBottom[index]};
   return 1;
 }
 
