@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
+#include "play/new_game.h"
 #include "tests/view/table_desktop.h"
 #include "view/table_painter.h"
 

@@ -9,7 +9,12 @@ target_include_directories(tool_options INTERFACE ${PROJECT_SOURCE_DIR})
 
 add_library(poker_options INTERFACE)
 target_link_libraries(poker_options INTERFACE tool_options)
-if(POKER_SANITIZE)
+if(POKER_FUZZ)
+  # libFuzzer's coverage in every library; only the fuzz targets link its main.
+  target_compile_options(poker_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(poker_options INTERFACE -fsanitize=address,undefined)
+elseif(POKER_SANITIZE)
   target_compile_options(poker_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(poker_options INTERFACE -fsanitize=address,undefined)
@@ -37,6 +42,9 @@ function(poker_library name)
   poker_library_from(${name} SOURCES ${sources} LIBS ${ARGN})
 endfunction()
 
+# Seconds any one test may take: a hang fails fast instead of stalling the run.
+set(POKER_TEST_TIMEOUT 60)
+
 include(GoogleTest)
 find_package(GTest REQUIRED)
 function(poker_test_suite folder)
@@ -48,5 +56,6 @@ function(poker_test_suite folder)
   target_link_libraries(${folder}_tests PRIVATE ${ARGN} platform_headless
                         GTest::gtest_main GTest::gmock poker_options)
   gtest_discover_tests(${folder}_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES ENVIRONMENT "${POKER_TEST_ENVIRONMENT}")
+                       PROPERTIES TIMEOUT ${POKER_TEST_TIMEOUT}
+                                  ENVIRONMENT "${POKER_TEST_ENVIRONMENT}")
 endfunction()

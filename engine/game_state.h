@@ -81,11 +81,6 @@ extern int32_t GameModified;
 // stake is included. Filled once by FillPayTable.
 extern int32_t PayTable[HandRankCount * (MaxCoins + 1)];
 
-// Called at start-up, by the New command and when reading a saved game
-// fails: sound 133, a 1.2 s pause, then a fresh game with 1000 credits and the
-// spade royal face up. Paints nothing; the caller repaints.
-void NewGame();
-
 // Stores flag in GameModified and returns it.
 int32_t SetGameModified(int32_t flag);
 

@@ -1,7 +1,7 @@
 #include "toolkit/bitmap_table.h"
 
 #include "platform/raster.h"
-#include "shell/services/platform_services.h"
+#include "services/platform_services.h"
 #include "toolkit/shared_palette.h"
 #include "toolkit/slots.h"
 

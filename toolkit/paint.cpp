@@ -1,7 +1,7 @@
 #include "toolkit/paint.h"
 
 #include "platform/raster.h"
-#include "shell/services/platform_services.h"
+#include "services/platform_services.h"
 #include "toolkit/draw_target.h"
 #include "toolkit/slots.h"
 

@@ -1,5 +1,5 @@
 #include "platform/messages.h"
-#include "shell/services/platform_services.h"
+#include "services/platform_services.h"
 #include "toolkit/bitmap_table.h"
 #include "toolkit/slots.h"
 

@@ -3,7 +3,7 @@
 #include "engine/game_state.h"
 #include "platform/headless/headless_clock.h"
 #include "platform/headless/headless_sound.h"
-#include "shell/services/platform_services.h"
+#include "services/platform_services.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/headless/headless.h"
 #include "platform/input.h"
 #include "platform/modal_loop.h"
-#include "shell/services/platform_services.h"
+#include "services/platform_services.h"
 #include "tests/platform/message_log.h"
 
 namespace {

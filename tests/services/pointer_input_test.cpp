@@ -2,7 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/headless/headless.h"
-#include "shell/services/platform_services.h"
+#include "services/platform_services.h"
 #include "tests/platform/message_log.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/services/platform_services.h"
+#include "services/platform_services.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "toolkit/bitmap_table.h"
 
-#include "shell/services/platform_services.h"
+#include "services/platform_services.h"
 #include "tests/toolkit/toolkit_fixture.h"
 
 using BitmapTable = ToolkitTest;

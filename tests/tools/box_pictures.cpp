@@ -9,7 +9,8 @@
 
 #include "engine/game_state.h"
 #include "platform/headless/headless.h"
-#include "shell/services/platform_services.h"
+#include "play/new_game.h"
+#include "services/platform_services.h"
 #include "tests/view/table_desktop.h"
 #include "view/table_painter.h"
 

@@ -10,10 +10,11 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/deal_draw_controller.h"
 #include "engine/game_state.h"
 #include "engine/random.h"
 #include "platform/headless/headless.h"
+#include "play/deal_draw_controller.h"
+#include "play/new_game.h"
 #include "tests/view/table_desktop.h"
 #include "view/meters.h"
 #include "view/table_layout.h"

@@ -7,7 +7,7 @@
 
 #include "engine/game_state.h"
 #include "platform/headless/headless.h"
-#include "shell/services/platform_services.h"
+#include "services/platform_services.h"
 #include "toolkit/bitmap_table.h"
 #include "view/table_layout.h"
 

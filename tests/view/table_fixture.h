@@ -10,14 +10,15 @@
 #include <cstring>
 #include <string>
 
-#include "engine/deal_draw_controller.h"
 #include "engine/game_state.h"
 #include "platform/geometry.h"
 #include "platform/headless/headless.h"
 #include "platform/messages.h"
 #include "platform/screen.h"
+#include "play/deal_draw_controller.h"
+#include "play/new_game.h"
 #include "resources/resource_table.h"
-#include "shell/services/platform_services.h"
+#include "services/platform_services.h"
 #include "tests/view/table_desktop.h"
 #include "toolkit/bitmap_table.h"
 #include "view/meters.h"

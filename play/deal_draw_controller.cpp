@@ -1,9 +1,9 @@
-#include "engine/deal_draw_controller.h"
+#include "play/deal_draw_controller.h"
 
 #include "engine/deck.h"
 #include "engine/game_state.h"
 #include "engine/hand_evaluator.h"
-#include "shell/services/platform_services.h"
+#include "services/platform_services.h"
 #include "toolkit/bitmap_table.h"
 #include "view/meters.h"
 #include "view/table_layout.h"

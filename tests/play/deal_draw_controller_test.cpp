@@ -1,4 +1,4 @@
-#include "engine/deal_draw_controller.h"
+#include "play/deal_draw_controller.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "shell/services/platform_services.h"
+#include "services/platform_services.h"
 
 int32_t RoundToInt(double x) {
   // The low 32 bits of the 64-bit truncation. A value outside the 64-bit

@@ -1,5 +1,5 @@
 #include "platform/clock.h"
-#include "shell/services/platform_services.h"
+#include "services/platform_services.h"
 
 void WaitMilliseconds(uint32_t count) {
   const uint32_t start = ClockNowMs();

@@ -1,6 +1,6 @@
 #include "platform/input.h"
 #include "platform/window.h"
-#include "shell/services/platform_services.h"
+#include "services/platform_services.h"
 
 int16_t PointerCoordinateMode = 1;
 

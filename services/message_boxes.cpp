@@ -1,6 +1,6 @@
 #include "platform/message_box.h"
 #include "platform/modal_loop.h"
-#include "shell/services/platform_services.h"
+#include "services/platform_services.h"
 
 PlatformWindow MainWindowHandle = 0;
 
