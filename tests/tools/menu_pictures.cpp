@@ -12,6 +12,7 @@
 #include "platform/headless/headless.h"
 #include "platform/input.h"
 #include "platform/popup_menu.h"
+#include "play/new_game.h"
 #include "tests/view/table_desktop.h"
 #include "view/table_painter.h"
 
