@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/control_draw.h"
 #include "platform/font.h"
 #include "platform/raster.h"
 #include "platform/system_colors.h"
@@ -55,13 +56,6 @@ int TextWidth(const char* text) {
   int access = 0;
   const int n = DisplayText(text, shown, sizeof shown, &access);
   return FontMeasureText(SystemFont(0), shown, n);
-}
-
-void DrawRaised(Surface& s, const Rect& r, uint32_t light, uint32_t dark) {
-  Fill(s, r.left, r.top, r.right, r.top + 1, light);
-  Fill(s, r.left, r.top, r.left + 1, r.bottom, light);
-  Fill(s, r.left, r.bottom - 1, r.right, r.bottom, dark);
-  Fill(s, r.right - 1, r.top, r.right, r.bottom, dark);
 }
 
 void DrawText(Surface& s, const char* text, int x, int y, uint32_t color) {
@@ -150,8 +144,9 @@ void LayOutMenu(const MenuData& menu, MenuLayout* out) {
 
 void DrawMenu(Surface& client, const MenuData& menu, const MenuLayout& layout, int highlight) {
   Fill(client, 0, 0, client.width, client.height, FaceColor);
-  DrawRaised(client, Rect{0, 0, client.width, client.height}, FaceColor, DarkShadowColor);
-  DrawRaised(client, Rect{1, 1, client.width - 1, client.height - 1}, HighlightColor, ShadowColor);
+  DrawEdgeLines(client, Rect{0, 0, client.width, client.height}, FaceColor, DarkShadowColor);
+  DrawEdgeLines(client, Rect{1, 1, client.width - 1, client.height - 1}, HighlightColor,
+                ShadowColor);
   for (int i = 0; i < menu.count; ++i) {
     DrawItem(client, menu.items[i], layout.width, layout.itemTop[i], layout.itemBottom[i],
              i == highlight);
