@@ -9,7 +9,12 @@ target_include_directories(tool_options INTERFACE ${PROJECT_SOURCE_DIR})
 
 add_library(poker_options INTERFACE)
 target_link_libraries(poker_options INTERFACE tool_options)
-if(POKER_SANITIZE)
+if(POKER_FUZZ)
+  # libFuzzer's coverage in every library; only the fuzz targets link its main.
+  target_compile_options(poker_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(poker_options INTERFACE -fsanitize=address,undefined)
+elseif(POKER_SANITIZE)
   target_compile_options(poker_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(poker_options INTERFACE -fsanitize=address,undefined)

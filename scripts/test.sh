@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, builds the game's code with the address and
-# undefined-behaviour sanitizers, and runs every test.
+# undefined-behaviour sanitizers, and runs every test; then builds the fuzz
+# targets with clang and runs each for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -9,3 +10,8 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DPOKER_SANITIZE=ON -DPOKER_BENCHMARKS=ON
 cmake --build build/test
 ctest --test-dir build/test --output-on-failure --timeout 60 -j "$(nproc)"
+
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DPOKER_FUZZ=ON
+cmake --build build/fuzz
+ctest --test-dir build/fuzz --output-on-failure -L fuzz -j "$(nproc)"
