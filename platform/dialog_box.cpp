@@ -39,7 +39,8 @@ intptr_t DialogWindowProc(PlatformWindow window, int message, intptr_t wParam, i
 
 int WindowStyleOf(const DialogTemplate& t) {
   if (t.style & DialogStyleCaption) {
-    return WindowCaptioned | (t.extendedStyle & DialogExtendedClientEdge ? WindowClientEdge : 0);
+    return WindowCaptioned | (t.extendedStyle & DialogExtendedClientEdge ? WindowClientEdge : 0) |
+           (t.style & DialogStyleSystemMenu ? WindowCloseBox : 0);
   }
   if (t.style & DialogStyleModalFrame) {
     return WindowFramed | (t.extendedStyle & DialogExtendedClientEdge ? WindowClientEdge : 0);
