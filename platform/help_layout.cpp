@@ -46,6 +46,7 @@ void CloseLine(Writer& w) {
   if (!w.lineOpen) return;
   w.y += w.page->lines[w.page->lineCount - 1].height;
   w.lineOpen = 0;
+  w.x = w.indent;
 }
 
 HelpLine& Current(Writer& w) { return w.page->lines[w.page->lineCount - 1]; }
