@@ -354,8 +354,11 @@ intptr_t ViewerProc(PlatformWindow window, int id, intptr_t wParam, intptr_t lPa
   }
 }
 
+// Room for the report of a file name of any length the program uses.
+constexpr int ReportSize = 512;
+
 void Report(PlatformWindow owner, const char* fileName, const char* what) {
-  char text[BoxTextSize];
+  char text[ReportSize];
   std::snprintf(text, sizeof text, "The help file \"%s\" %s.", fileName, what);
   ShowMessageBox(WindowExists(owner) ? owner : 0, text, "Help", BoxOk, IconExclamation, ModalOwner);
 }
