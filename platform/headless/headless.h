@@ -59,7 +59,9 @@ int HeadlessQueueKey(uint32_t time, int key);
 int HeadlessQueueMove(uint32_t time, int x, int y);
 
 // Queues a call of call, made when the event is taken in its turn: a test
-// plays something that is not input, such as a second start of the program.
+// plays something that is not input, such as a second start of the program,
+// or looks at the program at rest. A device poll never takes a call (nor
+// what follows it): it waits for the program to ask for input.
 int HeadlessQueueCall(uint32_t time, void (*call)());
 
 // Events still waiting in the script.

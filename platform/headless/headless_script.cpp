@@ -200,7 +200,8 @@ int BackendWaitInput(int hasDeadline, uint32_t deadline) {
 
 void BackendReadDevice(Point* outPointer, int* outButtons) {
   HeadlessClockAdvance(PollStepMs);
-  DeliverOne();
+  // A call waits for the program to be at rest, not inside a tracking loop.
+  if (scriptCount == 0 || script[scriptHead].kind != HeadlessCall) DeliverOne();
   ReleaseHeldButtons();
   *outPointer = pointer;
   *outButtons = buttons;

@@ -101,3 +101,25 @@ TEST_F(RunningCopyTest, SecondStartFromTheScriptReachesAWaitingCopy) {
 }
 
 }  // namespace
+
+namespace {
+
+int callsMade = 0;
+void CountCall() { ++callsMade; }
+
+TEST(HeadlessCall, ADevicePollNeverTakesACallNorWhatFollows) {
+  ASSERT_TRUE(HeadlessStart(100, 100, 24));
+  callsMade = 0;
+  ASSERT_TRUE(HeadlessQueueCall(HeadlessNext, CountCall));
+  ASSERT_TRUE(HeadlessQueueKey(HeadlessNext, KeyEscape));
+  for (int i = 0; i < 5; ++i) PrimaryButtonDown();
+  EXPECT_EQ(callsMade, 0);
+  EXPECT_EQ(HeadlessScriptPending(), 2);
+  Message m;
+  PeekMessageNow(&m);
+  EXPECT_EQ(callsMade, 1);
+  EXPECT_EQ(HeadlessScriptPending(), 1);
+  HeadlessStop();
+}
+
+}  // namespace
