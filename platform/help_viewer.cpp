@@ -355,7 +355,7 @@ intptr_t ViewerProc(PlatformWindow window, int id, intptr_t wParam, intptr_t lPa
 }
 
 void Report(PlatformWindow owner, const char* fileName, const char* what) {
-  char text[BoxTextSize];
+  char text[320];
   std::snprintf(text, sizeof text, "The help file \"%s\" %s.", fileName, what);
   ShowMessageBox(WindowExists(owner) ? owner : 0, text, "Help", BoxOk, IconExclamation, ModalOwner);
 }
