@@ -40,8 +40,8 @@ std::vector<HelpEvent> helpEvents;
 class HelpViewerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/help_viewer_test.XXXXXX";
-    folder = mkdtemp(name);
+    std::string name = ::testing::TempDir() + "help_viewer_test.XXXXXX";
+    folder = mkdtemp(name.data());
     Write("Sample.HLP", SampleFile);
     SetDataFolder(folder.c_str());
     ASSERT_TRUE(HeadlessStart(800, 600, 24));
