@@ -132,8 +132,6 @@ void HelpViewerRelayout() {
   Viewer.pageTop = ScrollBarClamp(HelpPageBar(ViewerLayout), Viewer.pageTop);
 }
 
-// Shows topic from its top; the topic left is remembered for Back when
-// remember is set.
 void HelpViewerGoTo(int topic, int remember) {
   if (topic < 0 || topic >= ViewerDocument.topicCount) return;
   if (remember && topic != Viewer.topic) {
