@@ -194,20 +194,12 @@ int LinksResolve(HelpDocument* doc) {
   return 1;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-int CompareNoCase(const char* a, const char* b) {
-  for (; *a != '\0' && Lower(*a) == Lower(*b); ++a, ++b) {
-  }
-  return static_cast<unsigned char>(Lower(*a)) - static_cast<unsigned char>(Lower(*b));
-}
-
 // Insertion sort keeps keywords of equal text in file order.
 void SortKeywords(HelpDocument* doc) {
   for (int i = 1; i < doc->keywordCount; ++i) {
     const HelpKeyword k = doc->keywords[i];
     int j = i;
-    for (; j > 0 && CompareNoCase(doc->keywords[j - 1].text, k.text) > 0; --j) {
+    for (; j > 0 && HelpCompareNoCase(doc->keywords[j - 1].text, k.text) > 0; --j) {
       doc->keywords[j] = doc->keywords[j - 1];
     }
     doc->keywords[j] = k;
@@ -317,4 +309,23 @@ int HelpSplitCells(const char* text, int length, int starts[], int lengths[], in
     start = i + 1;
   }
   return count;
+}
+
+namespace {
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+int HelpCompareNoCase(const char* a, const char* b) {
+  for (; *a != '\0' && Lower(*a) == Lower(*b); ++a, ++b) {
+  }
+  return static_cast<unsigned char>(Lower(*a)) - static_cast<unsigned char>(Lower(*b));
+}
+
+int HelpStartsWithNoCase(const char* text, const char* prefix) {
+  for (; *prefix != '\0'; ++text, ++prefix) {
+    if (Lower(*text) != Lower(*prefix)) return 0;
+  }
+  return 1;
 }

@@ -80,3 +80,9 @@ int HelpFindTopic(const HelpDocument& doc, const char* id, int length);
 // offsets and lengths, without spaces at their ends, for the first max of
 // them. Returns how many cells there are.
 int HelpSplitCells(const char* text, int length, int starts[], int lengths[], int max);
+
+// Keywords compare without regard to the case of ASCII letters: below 0, 0
+// or above 0 as a sorts before, with or after b; and 1 when text starts
+// with prefix.
+int HelpCompareNoCase(const char* a, const char* b);
+int HelpStartsWithNoCase(const char* text, const char* prefix);

@@ -13,9 +13,14 @@ constexpr int CellPadding = 14;
 constexpr int ParagraphGap = 6;
 constexpr char Bullet[] = "\x95";
 
-// The layout being made: the page, the line being filled and the pen.
+constexpr int StyleCount = HelpStyleTitle + 1;
+
+// The layout being made: the page, the line being filled and the pen, with
+// what each style measures, found once, as measuring asks the font.
 struct Writer {
   HelpPage* page;
+  int spaceWidth[StyleCount];
+  int lineHeight[StyleCount];
   int y;       // top of the line being filled
   int x;       // pen position
   int indent;  // where lines of this block start
@@ -31,13 +36,20 @@ int Measure(int style, const char* text, int n) {
 
 int HeightOf(int style) { return FontGetMetrics(HelpFont(style)).height + 1; }
 
+void MeasureStyles(Writer& w) {
+  for (int style = 0; style < StyleCount; ++style) {
+    w.spaceWidth[style] = Measure(style, " ", 1);
+    w.lineHeight[style] = HeightOf(style);
+  }
+}
+
 void OpenLine(Writer& w, int style) {
   if (w.lineOpen) return;
   if (w.page->lineCount == HelpMaxLines) {
     w.full = 1;
     return;
   }
-  w.page->lines[w.page->lineCount++] = HelpLine{w.y, HeightOf(style), w.page->runCount, 0};
+  w.page->lines[w.page->lineCount++] = HelpLine{w.y, w.lineHeight[style], w.page->runCount, 0};
   w.lineOpen = 1;
   w.x = w.indent;
 }
@@ -51,14 +63,13 @@ void CloseLine(Writer& w) {
 
 HelpLine& Current(Writer& w) { return w.page->lines[w.page->lineCount - 1]; }
 
-// Adds a run at the pen on the open line, joined to the run before when it
-// continues it in the document's text after one space.
-void AddRun(Writer& w, const char* text, int n, int style, int link, int gap) {
+// Adds a run of that width at the pen on the open line, joined to the run
+// before when it continues it in the document's text after one space.
+void AddRun(Writer& w, const char* text, int n, int width, int style, int link, int gap) {
   OpenLine(w, style);
   if (w.full) return;
   HelpLine& line = Current(w);
-  const int width = Measure(style, text, n);
-  if (HeightOf(style) > line.height) line.height = HeightOf(style);
+  if (w.lineHeight[style] > line.height) line.height = w.lineHeight[style];
   if (line.runCount > 0) {
     HelpRun& last = w.page->runs[line.firstRun + line.runCount - 1];
     if (gap > 0 && last.style == style && last.link == link &&
@@ -86,25 +97,24 @@ int Fitting(int style, const char* text, int n, int width) {
 }
 
 void PlaceWord(Writer& w, const char* word, int n, int style, int link) {
-  const int space = Measure(style, " ", 1);
-  int gap = w.lineOpen && w.pendingSpace && w.x > w.indent ? space : 0;
-  const int width = Measure(style, word, n);
+  int gap = w.lineOpen && w.pendingSpace && w.x > w.indent ? w.spaceWidth[style] : 0;
+  int width = Measure(style, word, n);
   if (gap > 0 && w.x + gap + width > w.right) {
     CloseLine(w);
     gap = 0;
   }
   w.pendingSpace = 0;
   // A word wider than the page is cut where it must.
-  while (!w.full && n > 0 && w.x + gap + Measure(style, word, n) > w.right &&
-         w.x + gap == w.indent) {
+  while (!w.full && w.x + gap + width > w.right && w.x + gap == w.indent) {
     const int k = Fitting(style, word, n, w.right - w.indent);
     if (k >= n) break;
-    AddRun(w, word, k, style, link, 0);
+    AddRun(w, word, k, Measure(style, word, k), style, link, 0);
     CloseLine(w);
     word += k;
     n -= k;
+    width = Measure(style, word, n);
   }
-  if (!w.full && n > 0) AddRun(w, word, n, style, link, gap);
+  if (!w.full && n > 0) AddRun(w, word, n, width, style, link, gap);
 }
 
 void PlaceSpan(Writer& w, const HelpSpan& span, int style) {
@@ -174,8 +184,9 @@ int LayOutTable(Writer& w, const HelpDocument& doc, int first, int end) {
       HelpSpan span;
       const char* cell = block.text + starts[c];
       while (!w.full && HelpNextSpan(doc, cell, lengths[c], &at, &span)) {
-        AddRun(w, span.text, span.length, span.link >= 0 ? HelpStyleLink : CellStyle(block),
-               span.link, 0);
+        const int style = span.link >= 0 ? HelpStyleLink : CellStyle(block);
+        AddRun(w, span.text, span.length, Measure(style, span.text, span.length), style, span.link,
+               0);
       }
     }
     CloseLine(w);
@@ -192,7 +203,7 @@ void LayOutBlock(Writer& w, const HelpDocument& doc, const HelpBlock& block) {
   } else if (block.kind == HelpItem) {
     OpenLine(w, HelpStyleText);
     w.x = BulletX;
-    AddRun(w, Bullet, 1, HelpStyleText, -1, 0);
+    AddRun(w, Bullet, 1, Measure(HelpStyleText, Bullet, 1), HelpStyleText, -1, 0);
     w.indent = ItemIndent;
     w.x = ItemIndent;
     WrapText(w, doc, block.text, block.length, HelpStyleText);
@@ -223,7 +234,8 @@ void LayOutHelpTopic(const HelpDocument& doc, int topic, int width, HelpPage* ou
   out->lineCount = 0;
   out->runCount = 0;
   if (topic < 0 || topic >= doc.topicCount) return;
-  Writer w{out, Margin, Margin, Margin, width - Margin, 0, 0, 0};
+  Writer w{out, {}, {}, Margin, Margin, Margin, width - Margin, 0, 0, 0};
+  MeasureStyles(w);
   const HelpTopic& t = doc.topics[topic];
   WrapText(w, doc, t.title, static_cast<int>(std::strlen(t.title)), HelpStyleTitle);
   w.y += ParagraphGap;

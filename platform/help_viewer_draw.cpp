@@ -22,14 +22,6 @@ constexpr uint32_t SelectedText = CaptionTextColor;
 
 const char* const ButtonLabels[HelpButtonCount] = {"Contents", "Index", "Back", "Close"};
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-int SameNoCase(const char* a, const char* b) {
-  for (; *a != '\0' && Lower(*a) == Lower(*b); ++a, ++b) {
-  }
-  return *a == '\0' && *b == '\0';
-}
-
 // The text of a row: a topic's title, or a keyword, followed by its
 // topic's title where the same keyword leads to more than one topic.
 void RowText(int row, char* out, int size) {
@@ -39,8 +31,9 @@ void RowText(int row, char* out, int size) {
     return;
   }
   const HelpKeyword& k = doc.keywords[row];
-  const int shared = (row > 0 && SameNoCase(doc.keywords[row - 1].text, k.text)) ||
-                     (row + 1 < doc.keywordCount && SameNoCase(doc.keywords[row + 1].text, k.text));
+  const int shared =
+      (row > 0 && HelpCompareNoCase(doc.keywords[row - 1].text, k.text) == 0) ||
+      (row + 1 < doc.keywordCount && HelpCompareNoCase(doc.keywords[row + 1].text, k.text) == 0);
   if (shared) {
     std::snprintf(out, static_cast<size_t>(size), "%s (%s)", k.text, doc.topics[k.topic].title);
   } else {

@@ -50,10 +50,12 @@ struct HelpViewer {
   int searchLength;
 };
 
-// The viewer open now, its document and its page as laid out.
+// The viewer open now, its document, its page as laid out and the places
+// of its parts.
 extern HelpViewer Viewer;
 extern HelpDocument ViewerDocument;
 extern HelpPage ViewerPage;
+extern HelpViewLayout ViewerLayout;
 
 // Places the parts for a client area of that size.
 void LayOutHelpViewer(int width, int height, HelpViewLayout* out);
@@ -67,3 +69,21 @@ int HelpListRows();
 
 // Draws the whole client area.
 void DrawHelpViewer(Surface& client, const HelpViewLayout& layout);
+
+// Called by the viewer's window procedure (help_viewer_input.cpp): draws
+// the viewer and shows it; lays out its parts and its page for the window's
+// size; shows topic from its top, remembering the one left for Back when
+// remember is set; ends a press held on a button or a thumb.
+void HelpViewerRedraw();
+void HelpViewerRelayout();
+void HelpViewerGoTo(int topic, int remember);
+void HelpViewerEndHold();
+
+// The viewer's answers to a key, a typed character, a press, a move (with
+// the buttons held), a release and a turn of the wheel, at client points.
+void HelpViewerKey(int key);
+void HelpViewerChar(int c);
+void HelpViewerPress(Point p);
+void HelpViewerMove(Point p, int buttons);
+void HelpViewerRelease(Point p);
+void HelpViewerWheel(Point p, int notches);

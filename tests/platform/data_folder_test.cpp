@@ -15,8 +15,8 @@ namespace {
 struct TempFolder {
   std::string path;
   TempFolder() {
-    char name[] = "/tmp/data_folder_test.XXXXXX";
-    path = mkdtemp(name);
+    std::string name = ::testing::TempDir() + "data_folder_test.XXXXXX";
+    path = mkdtemp(name.data());
   }
   ~TempFolder() {
     SetDataFolder(nullptr);

@@ -40,8 +40,8 @@ std::vector<HelpEvent> helpEvents;
 class HelpViewerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/help_viewer_test.XXXXXX";
-    folder = mkdtemp(name);
+    std::string name = ::testing::TempDir() + "help_viewer_test.XXXXXX";
+    folder = mkdtemp(name.data());
     Write("Sample.HLP", SampleFile);
     SetDataFolder(folder.c_str());
     ASSERT_TRUE(HeadlessStart(800, 600, 24));
@@ -313,6 +313,38 @@ TEST_F(HelpViewerTest, OurOwnHelpFileOpens) {
   ASSERT_EQ(HelpShowContents(main, "Dustmoor_se.HLP"), 1);
   EXPECT_STREQ(WindowTitle(HelpWindow()), "Tallowmere Poker Help");
   EXPECT_GE(ViewerDocument.topicCount, 10);
+}
+
+}  // namespace
+
+namespace {
+
+// A main window that closes the viewer when it goes, as the game's does.
+int setFocusWhileGoing = 0;
+int going = 0;
+
+intptr_t QuittingProc(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam) {
+  if (id == MsgDestroy) {
+    going = 1;
+    HelpQuit();
+  }
+  if (id == MsgSetFocus && going) ++setFocusWhileGoing;
+  return DefaultWindowProc(window, id, wParam, lParam);
+}
+
+TEST_F(HelpViewerTest, QuitFromTheOwnersDestructionGivesItNoFocus) {
+  const PlatformWindow owner = WindowCreate(
+      WindowSpec{"owner", "Owner", Rect{0, 0, 800, 600}, QuittingProc, WindowPlain, 0, 0});
+  ShowWindowState(owner, ShowNormal);
+  ASSERT_EQ(HelpShowContents(owner, "Sample.HLP"), 1);
+  ASSERT_EQ(WindowFocus(), HelpWindow());
+  going = 0;
+  setFocusWhileGoing = 0;
+  WindowDestroy(owner);
+  EXPECT_EQ(HelpWindow(), 0);
+  EXPECT_EQ(setFocusWhileGoing, 0);
+  ASSERT_EQ(helpEvents.size(), 2u);
+  EXPECT_EQ(helpEvents[1].opened, 0);
 }
 
 }  // namespace
