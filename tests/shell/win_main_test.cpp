@@ -164,6 +164,16 @@ TEST_F(WinMainTest, ACloseRequestFromOutsideTakesTheShortPath) {
   EXPECT_NE(SharedPalette, nullptr);
 }
 
+TEST_F(WinMainTest, ACloseRequestDuringTheSplashEndsTheProgramThere) {
+  Desktop(800, 600);
+  CheckAt(ClockNowMs() + 1000, [] { SendWindowMessage(MainWindowHandle, MsgClose, 0, 0); });
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(HeadlessBoxCount(), 0);
+  EXPECT_EQ(WindowFindByClass("#splash"), 0);
+  EXPECT_TRUE(SoundIds().empty());
+  EXPECT_EQ(Game.phase, PhaseNoTable);
+}
+
 TEST_F(WinMainTest, WhenNoInputCanArriveTheWindowIsClosed) {
   Desktop(800, 600);
   SkipSplash();
