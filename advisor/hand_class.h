@@ -44,11 +44,15 @@ constexpr bool IsUnbrokenRun(unsigned bits) {
 }
 
 constexpr std::array<FaceSetRuns, FaceSetCount> MakeFaceSetRuns() {
+  // The run masks once, not once per face set: compilers bound the work of a
+  // constant expression.
+  int runMasks[StraightRunCount] = {};
+  for (int run = 0; run < StraightRunCount; ++run) runMasks[run] = StraightRunMask(run);
   std::array<FaceSetRuns, FaceSetCount> table{};
   for (int faces = 0; faces < FaceSetCount; ++faces) {
     FaceSetRuns& runs = table[faces];
     for (int run = 0; run < StraightRunCount; ++run) {
-      if ((StraightRunMask(run) & faces) != faces) continue;
+      if ((runMasks[run] & faces) != faces) continue;
       if (run == RoyalRun) {
         runs.royal = true;
       } else {

@@ -1,19 +1,20 @@
 #include "platform/running_copy.h"
 
-#include <cstring>
-
 #include "platform/backend.h"
+#include "platform/text_copy.h"
 #include "platform/window.h"
 
-// The class name claimed, whose first window comes forward on request.
-static char claimedName[64] = "";
+// The class name this copy claimed; "" until it claims one.
+static char claimedName[64];
 
 int ClaimRunningCopy(const char* name) {
-  std::strncpy(claimedName, name, sizeof claimedName - 1);
-  return BackendClaimRunningCopy(name) == 0 ? 0 : 1;
+  if (BackendClaimRunningCopy(name) == 0) return 0;
+  CopyTextCut(claimedName, sizeof claimedName, name);
+  return 1;
 }
 
 void RunningCopyRaiseRequested() {
+  if (claimedName[0] == '\0') return;
   const PlatformWindow window = WindowFindByClass(claimedName);
   if (window == 0) return;
   if (WindowIsMinimized(window)) ShowWindowState(window, ShowRestore);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "platform/control_draw.h"
 #include "platform/raster.h"
 #include "platform/system_colors.h"
 #include "platform/window.h"
@@ -37,20 +38,37 @@ Rect WindowFrameInsets(int style) {
   return Rect{side, side + caption, side, side};
 }
 
-// A raised edge one pixel wide just inside r: light on the top and left,
-// dark on the bottom and right.
-static void DrawRaisedEdge(Surface& s, const Rect& r, uint32_t light, uint32_t dark) {
-  RasterFill(s, Rect{r.left, r.top, r.right, r.top + 1}, light, nullptr);
-  RasterFill(s, Rect{r.left, r.top, r.left + 1, r.bottom}, light, nullptr);
-  RasterFill(s, Rect{r.left, r.bottom - 1, r.right, r.bottom}, dark, nullptr);
-  RasterFill(s, Rect{r.right - 1, r.top, r.right, r.bottom}, dark, nullptr);
+Rect WindowCloseBoxRect(int style, int outerWidth) {
+  if ((style & WindowCaptioned) != WindowCaptioned || !(style & WindowCloseBox)) {
+    return Rect{0, 0, 0, 0};
+  }
+  // A square a little smaller than the bar, at its right end.
+  const int size = CaptionHeight - 5;
+  const int right = outerWidth - FrameWidth - 2;
+  const int top = FrameWidth + 2;
+  return Rect{right - size, top, right, top + size};
 }
 
-static void DrawCaption(Surface& outer, const char* title) {
+// A raised button face with a cross of two-pixel diagonals.
+static void DrawCloseBox(Surface& outer, const Rect& box) {
+  RasterFill(outer, box, FaceColor, nullptr);
+  DrawEdgeLines(outer, box, HighlightColor, DarkShadowColor);
+  const int size = box.right - box.left;
+  for (int i = 4; i < size - 4; ++i) {
+    const int y = box.top + i;
+    RasterFill(outer, Rect{box.left + i, y, box.left + i + 2, y + 1}, TextColor, nullptr);
+    RasterFill(outer, Rect{box.right - i - 2, y, box.right - i, y + 1}, TextColor, nullptr);
+  }
+}
+
+static void DrawCaption(Surface& outer, int style, const char* title) {
   const Rect bar{FrameWidth, FrameWidth, outer.width - FrameWidth, FrameWidth + CaptionHeight - 1};
   RasterFill(outer, bar, CaptionColor, nullptr);
-  // The title is clipped to the bar, inset a little.
-  Surface text = SubSurface(outer, Rect{bar.left + 2, bar.top, bar.right - 2, bar.bottom});
+  const Rect box = WindowCloseBoxRect(style, outer.width);
+  if (!RectIsEmpty(box)) DrawCloseBox(outer, box);
+  // The title is clipped to the bar, inset a little, and stops before the box.
+  const int textRight = RectIsEmpty(box) ? bar.right - 2 : box.left - 2;
+  Surface text = SubSurface(outer, Rect{bar.left + 2, bar.top, textRight, bar.bottom});
   if (text.pixels == nullptr) return;
   const FontSpec font = SystemFont(1);
   const FontMetrics m = FontGetMetrics(font);
@@ -63,14 +81,14 @@ void DrawWindowFrame(Surface& outer, int style, const char* title) {
   if (!(style & WindowFramed)) return;
   const Rect all{0, 0, outer.width, outer.height};
   RasterFill(outer, all, FaceColor, nullptr);
-  DrawRaisedEdge(outer, all, FaceColor, DarkShadowColor);
-  DrawRaisedEdge(outer, Rect{1, 1, outer.width - 1, outer.height - 1}, HighlightColor, ShadowColor);
-  if ((style & WindowCaptioned) == WindowCaptioned) DrawCaption(outer, title);
+  DrawEdgeLines(outer, all, FaceColor, DarkShadowColor);
+  DrawEdgeLines(outer, Rect{1, 1, outer.width - 1, outer.height - 1}, HighlightColor, ShadowColor);
+  if ((style & WindowCaptioned) == WindowCaptioned) DrawCaption(outer, style, title);
   if (!(style & WindowClientEdge)) return;
   // The sunken edge: the raised colours swapped, just outside the client area.
   const Rect in = WindowFrameInsets(style);
   const Rect edge{in.left - ClientEdgeWidth, in.top - ClientEdgeWidth,
                   outer.width - in.right + ClientEdgeWidth,
                   outer.height - in.bottom + ClientEdgeWidth};
-  DrawRaisedEdge(outer, edge, ShadowColor, HighlightColor);
+  DrawEdgeLines(outer, edge, ShadowColor, HighlightColor);
 }

@@ -27,10 +27,5 @@ fi
 bash scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix"
 cmake --build build/release
-
-if [ ! -x build/release/shell/tallowmere-poker ] && [ ! -x build/release/tallowmere-poker ]; then
-  echo "Everything that exists is built, but the game's program is not written yet." >&2
-  exit 2
-fi
 $sudo cmake --install build/release
 exec "$prefix/bin/tallowmere-poker"

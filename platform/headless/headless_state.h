@@ -9,3 +9,8 @@ void HeadlessScriptReset();
 // state.
 void HeadlessBoxesReset();
 void HeadlessPresentReset();
+
+// The running-copy marker: released (as when the process holding it ends),
+// and the pending request to come forward, handled at each input pump.
+void HeadlessRunningCopyReset();
+void HeadlessRunningCopyPump();
