@@ -170,6 +170,7 @@ TEST_F(CommandsTest, MinimizeMinimisesTheMainWindow) {
   Check([] {
     EXPECT_EQ(WindowIsMinimized(MainWindowHandle), 1);
     EXPECT_EQ(FocusLost, 1);
+    EXPECT_EQ(HeadlessDesktopMinimized(), 1) << "the desktop's window is iconified too";
   });
   Command(CommandQuit);
   EXPECT_EQ(Run(), 0);

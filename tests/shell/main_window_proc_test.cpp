@@ -199,6 +199,7 @@ TEST_F(MainWindowProcTest, ADisplayChangeRestoresAMinimisedWindow) {
   Event(HeadlessDisplayChange, 640, 480, 24);
   Check([] {
     EXPECT_EQ(WindowIsMinimized(MainWindowHandle), 0);
+    EXPECT_EQ(HeadlessDesktopMinimized(), 0) << "the desktop's window is restored too";
     EXPECT_EQ(TableLayout, Layout640);
     ExpectNewGameTable();
   });

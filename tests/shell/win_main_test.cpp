@@ -243,6 +243,7 @@ TEST_F(WinMainTest, ASecondStartRestoresTheMinimisedCopyAndOpensNothing) {
   Check([] {
     EXPECT_EQ(secondExit, 0);
     EXPECT_EQ(WindowIsMinimized(MainWindowHandle), 0);
+    EXPECT_EQ(HeadlessDesktopMinimized(), 0) << "the desktop's window is restored too";
     EXPECT_EQ(WindowFocus(), MainWindowHandle);
     EXPECT_EQ(FocusLost, 0);
     EXPECT_EQ(Game.bet, 1);
