@@ -11,5 +11,7 @@ int ClaimRunningCopy(const char* name);
 
 // Called by a backend when a second copy asked this one to come forward: the
 // first window of the class name claimed is restored if minimised, brought
-// to the front and given the focus.
+// to the front and given the focus, unless a modal loop runs (the window
+// is disabled, or a system-modal window is open): its window keeps the top
+// and the focus.
 void RunningCopyRaiseRequested();

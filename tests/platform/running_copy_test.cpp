@@ -4,7 +4,9 @@
 
 #include "platform/headless/headless.h"
 #include "platform/input.h"
+#include "platform/message_box.h"
 #include "platform/messages.h"
+#include "platform/modal_loop.h"
 #include "platform/window.h"
 #include "tests/platform/message_log.h"
 
@@ -78,6 +80,42 @@ TEST_F(RunningCopyTest, SecondStartBringsAShownCopyForwardWithoutAPaint) {
   EXPECT_EQ(WindowAtPoint(Point{50, 50}), first);
   EXPECT_EQ(WindowFocus(), first);
   EXPECT_EQ(CountLogged(first, MsgPaint), 0);
+}
+
+TEST_F(RunningCopyTest, SecondStartLeavesTheCopysOwnBoxAboveItsWindow) {
+  ASSERT_EQ(ClaimRunningCopy(Name), 1);
+  first = OpenLoggedWindow(Rect{0, 0, 200, 100}, WindowPlain, Name);
+  // As a modal box of its own does: above it, owned by it, the window disabled.
+  const PlatformWindow box = WindowCreate(
+      WindowSpec{"box", "", Rect{50, 25, 150, 75}, LoggingProc, WindowPlain, first, 0});
+  ShowWindowState(box, ShowNormal);
+  WindowEnable(first, 0);
+  Pump();
+  ASSERT_EQ(WindowFocus(), box);
+  EXPECT_EQ(ClaimRunningCopy(Name), 0);
+  Pump();
+  EXPECT_EQ(WindowAtPoint(Point{100, 50}), box);
+  EXPECT_EQ(WindowFocus(), box);
+}
+
+// A system-modal box open over the first copy, answered with Yes once a
+// second start has asked the copy to come forward.
+int secondStartAnswer = 0;
+void AskAfterASecondStart(const BoxRecord&) {
+  ClaimRunningCopy(Name);
+  HeadlessQueueKey(HeadlessNext, 'Y');
+}
+
+TEST_F(RunningCopyTest, SecondStartLeavesASystemModalBoxOnTopWithTheKeys) {
+  ASSERT_EQ(ClaimRunningCopy(Name), 1);
+  first = OpenLoggedWindow(Rect{0, 0, 200, 100}, WindowPlain, Name);
+  Pump();
+  HeadlessSetBoxObserver(AskAfterASecondStart);
+  secondStartAnswer =
+      ShowMessageBox(0, "Quit?", "Attention...", BoxYesNo, IconQuestion, ModalSystem);
+  HeadlessSetBoxObserver(nullptr);
+  EXPECT_EQ(secondStartAnswer, AnswerYes) << "the box kept the keyboard";
+  EXPECT_EQ(HeadlessBoxAt(0)->answeredByDefault, 0);
 }
 
 // A second start made by the script while the first copy waits for input.
