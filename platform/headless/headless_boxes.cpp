@@ -6,22 +6,31 @@
 static BoxRecord boxLog[HeadlessBoxLogSize];
 static int boxCount = 0;
 static void (*boxObserver)(const BoxRecord& box) = nullptr;
+static void (*answeredObserver)(const BoxRecord& box) = nullptr;
 
 void BackendBoxOpened(const BoxRecord& box) {
   if (boxObserver != nullptr) boxObserver(box);
 }
 
 // The log keeps the latest boxes; older ones fall out.
-void BackendBoxClosed(const BoxRecord& box) { boxLog[boxCount++ % HeadlessBoxLogSize] = box; }
+void BackendBoxClosed(const BoxRecord& box) {
+  boxLog[boxCount++ % HeadlessBoxLogSize] = box;
+  if (answeredObserver != nullptr) answeredObserver(box);
+}
 
 void HeadlessBoxesReset() {
   boxCount = 0;
   boxObserver = nullptr;
+  answeredObserver = nullptr;
 }
 
 const BoxRecord* HeadlessOpenBox() { return OpenMessageBox(); }
 
 void HeadlessSetBoxObserver(void (*observer)(const BoxRecord& box)) { boxObserver = observer; }
+
+void HeadlessSetBoxAnsweredObserver(void (*observer)(const BoxRecord& box)) {
+  answeredObserver = observer;
+}
 
 int HeadlessBoxCount() { return boxCount; }
 
