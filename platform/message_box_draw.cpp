@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/control_draw.h"
 #include "platform/font.h"
 #include "platform/raster.h"
 #include "platform/system_colors.h"
@@ -148,59 +149,6 @@ void DrawIcon(Surface& s, int icon, const Rect& r) {
   if (icon == IconQuestion) DrawQuestion(s, r);
 }
 
-void DrawEdge(Surface& s, const Rect& r, uint32_t light, uint32_t dark) {
-  Fill(s, r.left, r.top, r.right, r.top + 1, light);
-  Fill(s, r.left, r.top, r.left + 1, r.bottom, light);
-  Fill(s, r.left, r.bottom - 1, r.right, r.bottom, dark);
-  Fill(s, r.right - 1, r.top, r.right, r.bottom, dark);
-}
-
-// Every other pixel of the rectangle's outline, as a focus mark.
-void DrawDottedOutline(Surface& s, const Rect& r) {
-  for (int x = r.left; x < r.right; x += 2) {
-    Fill(s, x, r.top, x + 1, r.top + 1, IconBlack);
-    Fill(s, x, r.bottom - 1, x + 1, r.bottom, IconBlack);
-  }
-  for (int y = r.top; y < r.bottom; y += 2) {
-    Fill(s, r.left, y, r.left + 1, y + 1, IconBlack);
-    Fill(s, r.right - 1, y, r.right, y + 1, IconBlack);
-  }
-}
-
-// The label centred, its first letter underlined as the access letter of
-// Yes and No.
-void DrawLabel(Surface& s, const char* label, const Rect& r, int offset) {
-  const FontSpec font = SystemFont(0);
-  const FontMetrics m = FontGetMetrics(font);
-  const int length = static_cast<int>(std::strlen(label));
-  const int cx = (r.left + r.right) / 2 + offset;
-  const int top = r.top + (r.bottom - r.top - m.height) / 2 + offset;
-  FontDrawText(s, font, cx, top, label, length, TextColor, TextAlignCenter | TextAlignTop, nullptr);
-  if (label[0] != 'Y' && label[0] != 'N') return;
-  const int left = cx - FontMeasureText(font, label, length) / 2;
-  Fill(s, left, top + m.ascent + 1, left + FontMeasureText(font, label, 1), top + m.ascent + 2,
-       TextColor);
-}
-
-void DrawButton(Surface& s, const char* label, const Rect& r, int isDefault, int focused,
-                int pressed) {
-  Rect face = r;
-  Fill(s, r.left, r.top, r.right, r.bottom, FaceColor);
-  if (isDefault || focused) {
-    DrawEdge(s, face, DarkShadowColor, DarkShadowColor);
-    face = Rect{face.left + 1, face.top + 1, face.right - 1, face.bottom - 1};
-  }
-  if (pressed) {
-    DrawEdge(s, face, ShadowColor, ShadowColor);
-  } else {
-    DrawEdge(s, face, HighlightColor, DarkShadowColor);
-    DrawEdge(s, Rect{face.left + 1, face.top + 1, face.right - 1, face.bottom - 1}, FaceColor,
-             ShadowColor);
-  }
-  DrawLabel(s, label, r, pressed ? 1 : 0);
-  if (focused) DrawDottedOutline(s, Rect{r.left + 4, r.top + 4, r.right - 4, r.bottom - 4});
-}
-
 }  // namespace
 
 void DrawBox(Surface& client, const BoxRecord& box, const BoxLayout& layout, int focused,
@@ -214,7 +162,9 @@ void DrawBox(Surface& client, const BoxRecord& box, const BoxLayout& layout, int
                  TextAlignLeft | TextAlignTop, nullptr);
   }
   for (int i = 0; i < box.buttonCount; ++i) {
-    DrawButton(client, box.buttonLabels[i], layout.buttonRects[i], i == 0, i == focused,
-               i == pressed);
+    const char* label = box.buttonLabels[i];
+    // Yes and No have their first letters as access letters.
+    DrawPushButton(client, label, layout.buttonRects[i], i == 0, i == focused, i == pressed,
+                   label[0] == 'Y' || label[0] == 'N');
   }
 }

@@ -5,6 +5,9 @@
 // (arrows, Enter, Escape, access letters) choose.
 #pragma once
 
+#include <cstdint>
+
+#include "platform/geometry.h"
 #include "platform/window.h"
 
 // Handle of a menu; 0 is none.
@@ -23,6 +26,10 @@ PlatformMenu MenuCreate();
 // Makes a menu from the program's menu resource id (resources/); 0 when
 // there is no such resource or it is damaged.
 PlatformMenu MenuLoadResource(int id);
+
+// Makes a menu from bytes in the layout of a menu resource
+// (resources/menu_format.h); 0 when they are not a whole, valid one.
+PlatformMenu MenuLoadBytes(const unsigned char* bytes, uint32_t size);
 
 // Appends an item (text copied; ignored for a separator) with the command id
 // it sends when chosen. Returns 1, 0 for a menu that does not exist or is full.
@@ -50,3 +57,27 @@ int MenuTrack(PlatformMenu menu, int x, int y, PlatformWindow owner);
 
 // The menu being tracked now (for a test or the driver to read), or 0.
 PlatformMenu MenuTracked();
+
+// What a test or the scripted driver sees of the menu being tracked: how
+// many levels are open (1 for the menu itself, 2 with a submenu open, ...;
+// 0 when none is tracked), the highlighted item of a level (-1 for none),
+// and the screen rectangle of an item inside the frame (0 when there is no such level or
+// item, else 1).
+int MenuTrackedLevels();
+int MenuTrackedHighlight(int level);
+int MenuTrackedItemRect(int level, int index, Rect* out);
+
+enum MenuEventKind : int {
+  MenuEventOpen,     // a level opened: the menu itself (level 0) with (a, b) the
+                     // point MenuTrack was given, a submenu with (a, b) its
+                     // window's top-left corner; called once it is drawn,
+                     // before it takes input
+  MenuEventChoose,   // a is the chosen command id; the menu has closed and the
+                     // command is not posted yet
+  MenuEventDismiss,  // the menu closed with nothing chosen
+};
+
+// Called by MenuTrack for each MenuEventKind; tests and the scripted driver
+// watch menus here (and may queue input from it). Null removes the observer.
+using MenuObserver = void (*)(int kind, int level, int a, int b);
+void MenuSetObserver(MenuObserver observer);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "platform/control_draw.h"
 #include "platform/raster.h"
 #include "platform/system_colors.h"
 #include "platform/window.h"
@@ -37,15 +38,6 @@ Rect WindowFrameInsets(int style) {
   return Rect{side, side + caption, side, side};
 }
 
-// A raised edge one pixel wide just inside r: light on the top and left,
-// dark on the bottom and right.
-static void DrawRaisedEdge(Surface& s, const Rect& r, uint32_t light, uint32_t dark) {
-  RasterFill(s, Rect{r.left, r.top, r.right, r.top + 1}, light, nullptr);
-  RasterFill(s, Rect{r.left, r.top, r.left + 1, r.bottom}, light, nullptr);
-  RasterFill(s, Rect{r.left, r.bottom - 1, r.right, r.bottom}, dark, nullptr);
-  RasterFill(s, Rect{r.right - 1, r.top, r.right, r.bottom}, dark, nullptr);
-}
-
 static void DrawCaption(Surface& outer, const char* title) {
   const Rect bar{FrameWidth, FrameWidth, outer.width - FrameWidth, FrameWidth + CaptionHeight - 1};
   RasterFill(outer, bar, CaptionColor, nullptr);
@@ -63,8 +55,8 @@ void DrawWindowFrame(Surface& outer, int style, const char* title) {
   if (!(style & WindowFramed)) return;
   const Rect all{0, 0, outer.width, outer.height};
   RasterFill(outer, all, FaceColor, nullptr);
-  DrawRaisedEdge(outer, all, FaceColor, DarkShadowColor);
-  DrawRaisedEdge(outer, Rect{1, 1, outer.width - 1, outer.height - 1}, HighlightColor, ShadowColor);
+  DrawEdgeLines(outer, all, FaceColor, DarkShadowColor);
+  DrawEdgeLines(outer, Rect{1, 1, outer.width - 1, outer.height - 1}, HighlightColor, ShadowColor);
   if ((style & WindowCaptioned) == WindowCaptioned) DrawCaption(outer, title);
   if (!(style & WindowClientEdge)) return;
   // The sunken edge: the raised colours swapped, just outside the client area.
@@ -72,5 +64,5 @@ void DrawWindowFrame(Surface& outer, int style, const char* title) {
   const Rect edge{in.left - ClientEdgeWidth, in.top - ClientEdgeWidth,
                   outer.width - in.right + ClientEdgeWidth,
                   outer.height - in.bottom + ClientEdgeWidth};
-  DrawRaisedEdge(outer, edge, ShadowColor, HighlightColor);
+  DrawEdgeLines(outer, edge, ShadowColor, HighlightColor);
 }

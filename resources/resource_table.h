@@ -1,15 +1,17 @@
-// The table of everything the executable carries: pictures, sounds and the
-// icon, packed at build time from the files that resources/art and
-// resources/sounds generate. Menus and dialog templates are C++ tables.
+// The table of everything the executable carries: pictures, sounds, menus
+// and the icon, packed at build time from the files that resources/art,
+// resources/sounds and resources/menus generate.
 #pragma once
 
 #include <cstdint>
 
 // Resource types. Picture resources hold the stored picture layout (a 40-byte
 // header, a colour table for 8 bits, rows bottom-up); sounds are RIFF/WAVE
-// files; the icon is an .ico file.
+// files; the icon is an .ico file; menus have the layout of
+// resources/menu_format.h.
 enum ResourceType : int {
   ResourcePicture = 2,
+  ResourceMenu = 4,
   ResourceIcon = 14,
   ResourceWave = 100,
 };

@@ -2,7 +2,7 @@
 //
 //   pack_resources OUT_DIR MANIFEST...
 //
-// Each manifest line is "TYPE ID FILE" (TYPE one of picture, icon, wave; FILE
+// Each manifest line is "TYPE ID FILE" (TYPE one of picture, icon, wave, menu; FILE
 // relative to the manifest's folder). Writes OUT_DIR/resource_blob.bin (all
 // files back to back, each padded to 4 bytes), OUT_DIR/resource_blob.S (which
 // embeds the blob) and OUT_DIR/resource_index.cpp (the sorted index). The
@@ -31,8 +31,10 @@ struct Entry {
 };
 
 bool TypeFromName(const std::string& name, int* type) {
-  static const std::map<std::string, int> kTypes = {
-      {"picture", ResourcePicture}, {"icon", ResourceIcon}, {"wave", ResourceWave}};
+  static const std::map<std::string, int> kTypes = {{"picture", ResourcePicture},
+                                                    {"icon", ResourceIcon},
+                                                    {"wave", ResourceWave},
+                                                    {"menu", ResourceMenu}};
   auto it = kTypes.find(name);
   if (it == kTypes.end()) return false;
   *type = it->second;
