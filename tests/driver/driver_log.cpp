@@ -6,6 +6,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_sound.h"
 #include "platform/message_box.h"
+#include "platform/popup_menu.h"
 
 namespace {
 
@@ -69,6 +70,14 @@ void SoundRequested(const HeadlessSoundRecord& record) {
   LogLine("sound " + std::to_string(record.id) + " " + OutcomeLabel(record.outcome));
 }
 
+// Only the menu itself is logged, not each submenu it opens.
+void MenuSeen(int kind, int level, int a, int b) {
+  if (kind == MenuEventOpen && level == 0) {
+    LogLine("menu open " + std::to_string(a) + " " + std::to_string(b));
+  }
+  if (kind == MenuEventChoose) LogLine("menu choose " + std::to_string(a));
+}
+
 }  // namespace
 
 void LogStart(std::FILE* out) {
@@ -76,12 +85,14 @@ void LogStart(std::FILE* out) {
   SetWindowObserver(WindowSeen);
   HeadlessSetBoxAnsweredObserver(BoxAnswered);
   HeadlessSetSoundObserver(SoundRequested);
+  MenuSetObserver(MenuSeen);
 }
 
 void LogStop() {
   SetWindowObserver(nullptr);
   HeadlessSetBoxAnsweredObserver(nullptr);
   HeadlessSetSoundObserver(nullptr);
+  MenuSetObserver(nullptr);
 }
 
 void LogLine(const std::string& text) {

@@ -19,7 +19,9 @@ namespace {
 
 ProgramEntry runEntry = nullptr;
 
-int SecondStart() { return runEntry(1, 0, "", ShowNormal); }
+// What the program is given by the driver: instance 1, no previous
+// instance, no command line, shown normally.
+int StartProgram() { return runEntry(1, 0, "", ShowNormal); }
 
 // A folder of the run: the one given (made when missing), or a fresh
 // temporary one, removed at the end.
@@ -78,14 +80,14 @@ int Fail(const std::string& message) {
 
 // Runs the program in the prepared folders; returns the driver's exit code.
 int RunProgram(const DriverOptions& options, const std::vector<ScriptCommand>& commands,
-               int (*writeState)(const char* path), const Folder& out, std::FILE* log) {
+               const DriverProgram& program, const Folder& out, std::FILE* log) {
   if (!HeadlessStart(options.width, options.height, options.depth)) {
     return Fail("cannot start a desktop of that size");
   }
   HeadlessClockSet(0);
   LogStart(log);
-  FeederStart(FeedPlan{commands, out.path, SecondStart, writeState});
-  const int code = runEntry(1, 0, "", ShowNormal);
+  FeederStart(FeedPlan{commands, out.path, StartProgram, program.writeState, program.atFirstInput});
+  const int code = StartProgram();
   FeederStop();
   int exitCode = FeederRanOut() ? DriverRanOut : code;
   if (FeederFailedLine() != 0) {
@@ -101,7 +103,7 @@ int RunProgram(const DriverOptions& options, const std::vector<ScriptCommand>& c
 }  // namespace
 
 int RunDriver(const DriverOptions& options, const std::vector<ScriptCommand>& commands,
-              ProgramEntry entry, int (*writeState)(const char* path), std::FILE* log) {
+              const DriverProgram& program, std::FILE* log) {
   Folder config{};
   Folder start{};
   Folder out{};
@@ -124,8 +126,8 @@ int RunDriver(const DriverOptions& options, const std::vector<ScriptCommand>& co
     exitCode = Fail("cannot enter the start folder " + start.path);
   } else {
     const SavedVariable saved = SetVariable("XDG_CONFIG_HOME", config.path);
-    runEntry = entry;
-    exitCode = RunProgram(options, commands, writeState, out, log);
+    runEntry = program.entry;
+    exitCode = RunProgram(options, commands, program, out, log);
     RestoreVariable(saved);
     if (chdir(here.c_str()) != 0)
       std::fprintf(stderr, "poker_driver: cannot return to %s\n", here.c_str());

@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/modal_loop.h"
+#include "platform/popup_menu.h"
 #include "platform/sound.h"
 #include "platform/timers.h"
 #include "services/platform_services.h"
@@ -64,6 +65,15 @@ void KeyDown(int key) {
   if (key == 'P') SoundPlayResource(129);
 }
 
+// A right click at x = 50 opens a menu of two items, chosen by letter.
+void OpenMenu(int x, int y) {
+  const PlatformMenu menu = MenuCreate();
+  MenuAppendItem(menu, MenuString, 77, "&Go");
+  MenuAppendItem(menu, MenuString, 78, "&Stay");
+  MenuTrack(menu, x, y, MainWindowHandle);
+  MenuDestroy(menu);
+}
+
 intptr_t ToyProc(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam) {
   switch (id) {
     case MsgLeftButtonDown:
@@ -71,6 +81,7 @@ intptr_t ToyProc(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam
       return 0;
     case MsgRightButtonDown:
       Note("right " + At(lParam));
+      if (MessagePointX(lParam) == 50) OpenMenu(MessagePointX(lParam), MessagePointY(lParam));
       return 0;
     case MsgKeyDown:
       KeyDown(static_cast<int>(wParam));
@@ -111,6 +122,10 @@ int ToyMain(int, int, const char*, int) {
   return got == 0 ? static_cast<int>(m.wParam) : 1;
 }
 
+// When the program first asked for input, and what had reached it by then.
+std::vector<std::string> firstInputs;
+void NoteFirstInput() { firstInputs.push_back(std::to_string(seen.size())); }
+
 std::string stateWritten;
 int WriteToyState(const char* path) {
   stateWritten = path;
@@ -122,6 +137,7 @@ class DriverRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
     seen.clear();
+    firstInputs.clear();
     stateWritten.clear();
     char pattern[] = "/tmp/driver-run-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -142,7 +158,8 @@ class DriverRunTest : public ::testing::Test {
     EXPECT_TRUE(ParseScript(script, std::string(script).size(), &commands, &error))
         << error.message;
     std::FILE* log = std::tmpfile();
-    const int code = RunDriver(options, commands, ToyMain, WriteToyState, log);
+    const int code =
+        RunDriver(options, commands, DriverProgram{ToyMain, WriteToyState, NoteFirstInput}, log);
     std::rewind(log);
     logLines.clear();
     char line[512];
@@ -178,6 +195,12 @@ TEST_F(DriverRunTest, EachInputArrivesAfterTheOneBeforeWasHandled) {
                          "601 char b"}));
   EXPECT_EQ(LogWith("input"), (Lines{"0 input key S", "300 input key S", "600 input click 10 20",
                                      "601 input type ab"}));
+}
+
+TEST_F(DriverRunTest, TheFirstInputHookRunsOnceBeforeAnyInput) {
+  EXPECT_EQ(Run("key C\nkey D\n"), 3);
+  EXPECT_EQ(firstInputs, (Lines{"0"}));
+  EXPECT_EQ(seen.size(), 2u);
 }
 
 TEST_F(DriverRunTest, WaitLetsVirtualTimePassWithTimersFiring) {
@@ -258,6 +281,16 @@ TEST_F(DriverRunTest, BoxesSoundsCommandsAndSecondStartsAreLogged) {
   EXPECT_EQ(LogWith("input"),
             (Lines{"0 input key B", "0 input key N", "0 input key P", "0 input command 40028",
                    "0 input second-start", "1 input display 200 100 8"}));
+}
+
+TEST_F(DriverRunTest, TheMenuIsLoggedWhenItOpensAndWhenAnItemIsChosen) {
+  EXPECT_EQ(Run("rclick 50 40\nkey S\nrclick 50 40\nkey Escape\n"), 3);
+  EXPECT_EQ(LogWith("menu"), (Lines{"0 menu open 50 40", "0 menu choose 78", "0 menu open 50 40"}));
+  EXPECT_EQ(seen[1], "0 command 78");
+  EXPECT_EQ(seen.size(), 3u);
+  const Lines windows = LogWith("window");
+  ASSERT_EQ(windows.size(), 6u);
+  EXPECT_EQ(windows[1], "0 window open menu \"\"");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ size_t next = 0;
 // For each event queued and not yet taken: the command it starts, or -1.
 std::deque<int> tags;
 int leftHeld = 0;
+int started = 0;
 int ended = 0;
 int ranOut = 0;
 int failedLine = 0;
@@ -134,6 +135,10 @@ int Carry(const ScriptCommand& c, int tag) {
 }
 
 int Feed(int idle) {
+  if (!started) {
+    started = 1;
+    if (plan.atFirstInput != nullptr) plan.atFirstInput();
+  }
   if (ended || (!idle && !leftHeld)) return 0;
   while (next < plan.commands.size()) {
     const ScriptCommand& c = plan.commands[next];
@@ -155,6 +160,7 @@ void FeederStart(const FeedPlan& p) {
   next = 0;
   tags.clear();
   leftHeld = 0;
+  started = 0;
   ended = 0;
   ranOut = 0;
   failedLine = 0;

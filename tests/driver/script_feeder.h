@@ -17,6 +17,7 @@ struct FeedPlan {
   std::string outDir;                   // folder of the shots and states
   int (*secondStart)();                 // plays a second start; returns its exit code
   int (*writeState)(const char* path);  // writes a state file; 1 when written
+  void (*atFirstInput)();               // called at the first request for input, or null
 };
 
 // Installs the feeder; the program is then run. When the script ends while
