@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/raster.h"
+#include "platform/text_encoding.h"
 
 namespace {
 
@@ -195,22 +196,12 @@ FT_Face Prepare(ResolvedFont* font, const FontSpec& spec, double angle) {
   return face;
 }
 
-// Unicode of a Windows-1252 byte.
-FT_ULong CodePoint(unsigned char byte) {
-  static constexpr uint16_t High[32] = {
-      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-  if (byte >= 0x80 && byte < 0xA0) return High[byte - 0x80];
-  return byte;
-}
-
 // Loads the glyph of one byte into the face's slot, synthesised as needed;
 // render asks for a monochrome bitmap too. Returns false for a glyph that
 // cannot be loaded.
 bool LoadGlyph(ResolvedFont* font, unsigned char byte, bool render) {
   FT_Face face = font->face;
-  const FT_UInt glyph = FT_Get_Char_Index(face, CodePoint(byte));
+  const FT_UInt glyph = FT_Get_Char_Index(face, Cp1252CodePoint(byte));
   if (FT_Load_Glyph(face, glyph, LoadFlags) != 0) return false;
   if (font->slant) FT_GlyphSlot_Oblique(face->glyph);
   if (font->embolden) FT_GlyphSlot_Embolden(face->glyph);

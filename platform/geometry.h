@@ -25,6 +25,13 @@ inline Rect IntersectRects(const Rect& a, const Rect& b) {
 
 inline bool RectIsEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
+// The pixels a rectangle covers whichever way round its ends are given:
+// left <= right and top <= bottom.
+inline Rect NormalizedRect(const Rect& r) {
+  return Rect{r.left < r.right ? r.left : r.right, r.top < r.bottom ? r.top : r.bottom,
+              r.left < r.right ? r.right : r.left, r.top < r.bottom ? r.bottom : r.top};
+}
+
 inline bool RectContains(const Rect& r, Point p) {
   return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }

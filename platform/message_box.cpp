@@ -1,6 +1,7 @@
 #include "platform/message_box.h"
 
 #include <cstring>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/input.h"
@@ -16,10 +17,12 @@ namespace {
 
 // Boxes can open inside a box's loop (an error report from a paint beneath).
 constexpr int MaxOpenBoxes = 4;
-// The text never runs wider than this, nor wider than most of the desktop.
-constexpr int MaxTextWidth = 420;
+// The text runs no wider than this, nor wider than most of the desktop,
+// unless it would not fit the desktop's height.
+constexpr int UsualTextWidth = 420;
 
 struct OpenBox {
+  std::string text;  // what record.text points at
   BoxRecord record;
   BoxLayout layout;
   PlatformWindow window;
@@ -173,11 +176,12 @@ Rect CentredRect(int width, int height) {
 // Fills in the box's record and layout and makes its window; 0 when it
 // cannot be made.
 PlatformWindow MakeBoxWindow(OpenBox& box, PlatformWindow owner) {
-  int maxText = ScreenWidth() * 3 / 4 - 80;
-  if (maxText > MaxTextWidth) maxText = MaxTextWidth;
-  if (maxText < 40) maxText = 40;
-  LayOutBox(box.record, maxText, &box.layout);
+  int usualText = ScreenWidth() * 3 / 4 - 80;
+  if (usualText > UsualTextWidth) usualText = UsualTextWidth;
+  if (usualText < 40) usualText = 40;
   const Rect in = WindowFrameInsets(WindowCaptioned);
+  LayOutBox(box.record, usualText, ScreenWidth() - in.left - in.right,
+            ScreenHeight() - in.top - in.bottom, &box.layout);
   const Rect outer = CentredRect(box.layout.clientWidth + in.left + in.right,
                                  box.layout.clientHeight + in.top + in.bottom);
   const WindowSpec spec{"MessageBox", box.record.caption, outer, BoxProc, WindowCaptioned,
@@ -202,7 +206,8 @@ int ShowMessageBox(PlatformWindow owner, const char* text, const char* caption, 
   OpenBox& box = boxes[openCount];
   box = OpenBox{};
   CopyTextCut(box.record.caption, BoxCaptionSize, caption);
-  CopyTextCut(box.record.text, BoxTextSize, text);
+  box.text = text != nullptr ? text : "";
+  box.record.text = box.text.c_str();
   box.record.buttons = buttons;
   box.record.icon = icon;
   box.record.kind = kind;

@@ -28,19 +28,19 @@ enum BoxAnswer : int {
   AnswerNo = 7,
 };
 
-// Longest caption and text kept for the box and its record; longer ones are
-// cut there.
+// Longest caption kept for the box and its record (the program's captions
+// are a few words); a longer one is cut there. The text is never cut.
 constexpr int BoxCaptionSize = 64;
-constexpr int BoxTextSize = 1024;
 constexpr int BoxMaxButtons = 3;
 
 // What a box shows and, once closed, how it was answered.
 struct BoxRecord {
   char caption[BoxCaptionSize];
-  char text[BoxTextSize];
-  int buttons;  // a BoxButtons
-  int icon;     // a BoxIcon
-  int kind;     // a ModalKind (platform/modal_loop.h)
+  const char* text;  // the whole text; held by the box while it is open, so
+                     // a backend that keeps the record keeps a copy of it
+  int buttons;       // a BoxButtons
+  int icon;          // a BoxIcon
+  int kind;          // a ModalKind (platform/modal_loop.h)
   int buttonCount;
   const char* buttonLabels[BoxMaxButtons];  // "OK", "Yes", "No", "Cancel"
   Rect buttonRects[BoxMaxButtons];          // screen coordinates
@@ -49,7 +49,8 @@ struct BoxRecord {
   int answeredByDefault;                    // 1 when input ran out and the box answered itself
 };
 
-// Shows the box and returns its answer once it is dismissed; AnswerFailed
+// Shows the box and returns its answer once it is dismissed; it grows with
+// its text up to the desktop, the text wrapping inside it. AnswerFailed
 // when no desktop exists or no window could be made. kind is ModalOwner
 // (disables owner while open) or ModalSystem (refuses input to every other
 // window). When input runs out, the box answers Cancel, or its default button

@@ -1,5 +1,6 @@
 #include "platform/message_box_draw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -22,61 +23,130 @@ constexpr uint32_t IconBlue = ColorFromRgb(0, 0, 255);
 constexpr uint32_t IconWhite = ColorFromRgb(255, 255, 255);
 constexpr uint32_t IconBlack = ColorFromRgb(0, 0, 0);
 
+// Everything of the client area but the text's lines: the margins above
+// and below the text, the gap above the buttons and the button row.
+constexpr int FixedHeight = 3 * Margin + 2 + ButtonHeight;
+constexpr char Ellipsis[] = "...";
+
 void Fill(Surface& s, int left, int top, int right, int bottom, uint32_t color) {
   RasterFill(s, Rect{left, top, right, bottom}, color, nullptr);
 }
 
-// Width of the line that starts at text and may take up to count bytes,
-// cut at the last space that keeps it within width (or inside the word when
-// the first word alone is too wide). Returns the bytes taken; *skip gets the
-// bytes to pass over after it (the space or line break).
-int FitLine(const char* text, int count, int width, int* skip) {
-  const FontSpec font = SystemFont(0);
-  int lastSpace = -1;
-  for (int n = 1; n <= count; ++n) {
-    if (text[n - 1] == '\n') {
-      *skip = 1;
-      return n - 1;
+int Measure(const char* text, int count) { return FontMeasureText(SystemFont(0), text, count); }
+
+// The longest prefix of the count bytes at text no wider than width. A
+// prefix only grows wider with its length, so the search doubles and then
+// halves instead of measuring every length.
+int LongestFit(const char* text, int count, int width) {
+  int fits = 0;
+  int fails = count + 1;
+  for (int n = 16; n < count; n *= 2) {
+    if (Measure(text, n) > width) {
+      fails = n;
+      break;
     }
-    if (text[n - 1] == ' ') lastSpace = n - 1;
-    if (FontMeasureText(font, text, n) <= width) continue;
-    if (lastSpace > 0) {
-      *skip = 1;
-      return lastSpace;
-    }
-    *skip = 0;
-    return n > 1 ? n - 1 : 1;
+    fits = n;
   }
-  *skip = 0;
-  return count;
+  if (fails > count) {
+    if (Measure(text, count) <= width) return count;
+    fails = count;
+  }
+  while (fails - fits > 1) {
+    const int middle = (fits + fails) / 2;
+    if (Measure(text, middle) <= width) {
+      fits = middle;
+    } else {
+      fails = middle;
+    }
+  }
+  return fits;
 }
 
-int WrapText(const char* text, int maxWidth, BoxLayout* out) {
-  const int length = static_cast<int>(std::strlen(text));
-  int widest = 0;
-  out->lineCount = 0;
-  for (int at = 0; at < length && out->lineCount < BoxMaxLines;) {
+// The line that starts at text and may take up to count bytes: up to a line
+// break, else cut at the last space that keeps it within width (or the
+// space just after), else inside the word. Returns the bytes taken; *skip
+// gets the bytes to pass over after it (the space or line break).
+int FitLine(const char* text, int count, int width, int* skip) {
+  const auto* lineBreak = static_cast<const char*>(std::memchr(text, '\n', count));
+  const int end = lineBreak != nullptr ? static_cast<int>(lineBreak - text) : count;
+  const int fit = LongestFit(text, end, width);
+  if (fit == end) {
+    *skip = lineBreak != nullptr ? 1 : 0;
+    return end;
+  }
+  for (int i = fit; i > 0; --i) {
+    if (text[i] == ' ') {
+      *skip = 1;
+      return i;
+    }
+  }
+  *skip = 0;
+  return fit > 0 ? fit : 1;
+}
+
+// Wraps text into at most maxLines lines of width; returns 1 when they hold
+// all of it.
+int WrapText(const char* text, int length, int width, int maxLines, BoxLayout* out) {
+  out->lines.clear();
+  int at = 0;
+  while (at < length && static_cast<int>(out->lines.size()) < maxLines) {
     int skip = 0;
-    const int taken = FitLine(text + at, length - at, maxWidth, &skip);
-    out->lineStart[out->lineCount] = at;
-    out->lineLength[out->lineCount] = taken;
-    ++out->lineCount;
-    const int width = FontMeasureText(SystemFont(0), text + at, taken);
-    if (width > widest) widest = width;
+    const int taken = FitLine(text + at, length - at, width, &skip);
+    out->lines.push_back(BoxLine{at, taken});
     at += taken + skip;
+  }
+  return at >= length;
+}
+
+// Keeps the first lines that fit and makes room for the ellipsis on the
+// last of them.
+void CutToLines(const char* text, int length, int width, int lines, BoxLayout* out) {
+  out->lines.resize(lines);
+  out->truncated = 1;
+  BoxLine& last = out->lines.back();
+  int skip = 0;
+  last.length = FitLine(text + last.start, length - last.start,
+                        width - Measure(Ellipsis, sizeof Ellipsis - 1), &skip);
+}
+
+int WidestLine(const char* text, const BoxLayout& layout) {
+  int widest = 0;
+  for (const BoxLine& line : layout.lines) {
+    const int width = Measure(text + line.start, line.length);
+    if (width > widest) widest = width;
+  }
+  if (layout.truncated) {
+    const BoxLine& last = layout.lines.back();
+    const int width =
+        Measure(text + last.start, last.length) + Measure(Ellipsis, sizeof Ellipsis - 1);
+    if (width > widest) widest = width;
   }
   return widest;
 }
 
+// Lines of the usual width while they fit the height, else of the widest the
+// desktop allows, else as many of those as fit.
+int WrapToFit(const char* text, int usualWidth, int widestWidth, int maxLines, BoxLayout* out) {
+  const int length = static_cast<int>(std::strlen(text));
+  if (WrapText(text, length, usualWidth, maxLines, out)) return WidestLine(text, *out);
+  if (!WrapText(text, length, widestWidth, maxLines, out)) {
+    CutToLines(text, length, widestWidth, maxLines, out);
+  }
+  return WidestLine(text, *out);
+}
+
 }  // namespace
 
-void LayOutBox(const BoxRecord& box, int maxTextWidth, BoxLayout* out) {
+void LayOutBox(const BoxRecord& box, int usualTextWidth, int maxWidth, int maxHeight,
+               BoxLayout* out) {
   *out = BoxLayout{};
-  const int textWidth = WrapText(box.text, maxTextWidth, out);
   out->lineHeight = FontGetMetrics(SystemFont(0)).height;
-  const int textHeight = out->lineCount * out->lineHeight;
   out->iconRect = Rect{Margin, Margin, Margin + IconSize, Margin + IconSize};
   out->textLeft = out->iconRect.right + Margin;
+  const int widestText = std::max(usualTextWidth, maxWidth - out->textLeft - Margin);
+  const int maxLines = std::max(1, (maxHeight - FixedHeight) / out->lineHeight);
+  const int textWidth = WrapToFit(box.text, usualTextWidth, widestText, maxLines, out);
+  const int textHeight = static_cast<int>(out->lines.size()) * out->lineHeight;
   out->textTop = textHeight < IconSize ? Margin + (IconSize - textHeight) / 2 : Margin;
   const int rowWidth = box.buttonCount * ButtonWidth + (box.buttonCount - 1) * ButtonGap;
   const int captionWidth =
@@ -156,9 +226,16 @@ void DrawBox(Surface& client, const BoxRecord& box, const BoxLayout& layout, int
   Fill(client, 0, 0, client.width, client.height, FaceColor);
   DrawIcon(client, box.icon, layout.iconRect);
   const FontSpec font = SystemFont(0);
-  for (int i = 0; i < layout.lineCount; ++i) {
-    FontDrawText(client, font, layout.textLeft, layout.textTop + i * layout.lineHeight,
-                 box.text + layout.lineStart[i], layout.lineLength[i], TextColor,
+  int y = layout.textTop;
+  for (const BoxLine& line : layout.lines) {
+    FontDrawText(client, font, layout.textLeft, y, box.text + line.start, line.length, TextColor,
+                 TextAlignLeft | TextAlignTop, nullptr);
+    y += layout.lineHeight;
+  }
+  if (layout.truncated) {
+    const BoxLine& last = layout.lines.back();
+    FontDrawText(client, font, layout.textLeft + Measure(box.text + last.start, last.length),
+                 y - layout.lineHeight, Ellipsis, sizeof Ellipsis - 1, TextColor,
                  TextAlignLeft | TextAlignTop, nullptr);
   }
   for (int i = 0; i < box.buttonCount; ++i) {

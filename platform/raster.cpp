@@ -36,25 +36,40 @@ const PaletteEntry* OrSystem(const PaletteEntry* colors) {
   return colors != nullptr ? colors : SystemPaletteEntries();
 }
 
-// One axis of a stretch: for destination positions dstStart + i (0 <= i <
-// dstLen), the source position under the pixel's centre. Keeps only the
-// positions inside both surfaces; they are contiguous since the mapping is
-// monotonic. map[k] is the source position of destination *first + k.
-int MapAxis(int srcStart, int srcLen, int srcLimit, int dstStart, int dstLen, int dstLimit,
-            std::vector<int>& map, int* first) {
+// One axis of a rectangle: the pixels it covers run from lo for len, in
+// either order; reversed when its end lies before its start.
+struct Span {
+  int lo;
+  int len;
+  bool reversed;
+};
+
+Span SpanOf(int start, int end) {
+  return start <= end ? Span{start, end - start, false} : Span{end, start - end, true};
+}
+
+// One axis of a stretch: for destination positions dst.lo + i (0 <= i <
+// dst.len), the source position under the pixel's centre, counted from the
+// other end when mirrored, so that a mirrored copy is the plain one turned
+// round. Keeps only the positions inside both surfaces; they are contiguous
+// since the mapping is monotonic. map[k] is the source position of
+// destination *first + k.
+int MapAxis(Span src, int srcLimit, Span dst, int dstLimit, bool mirrored, std::vector<int>& map,
+            int* first) {
   map.clear();
   *first = 0;
-  if (srcLen == dstLen) {
+  if (src.len == dst.len && !mirrored) {
     // One for one: the clipped range directly, without a division per pixel.
-    const int begin = std::max({0, -dstStart, -srcStart});
-    const int end = std::min({dstLen, dstLimit - dstStart, srcLimit - srcStart});
-    for (int i = begin; i < end; ++i) map.push_back(srcStart + i);
-    *first = dstStart + begin;
+    const int begin = std::max({0, -dst.lo, -src.lo});
+    const int end = std::min({dst.len, dstLimit - dst.lo, srcLimit - src.lo});
+    for (int i = begin; i < end; ++i) map.push_back(src.lo + i);
+    *first = dst.lo + begin;
     return static_cast<int>(map.size());
   }
-  for (int i = 0; i < dstLen; ++i) {
-    const int d = dstStart + i;
-    const int s = srcStart + static_cast<int>((2LL * i + 1) * srcLen / (2LL * dstLen));
+  for (int i = 0; i < dst.len; ++i) {
+    const int d = dst.lo + i;
+    const int k = mirrored ? dst.len - 1 - i : i;
+    const int s = src.lo + static_cast<int>((2LL * k + 1) * src.len / (2LL * dst.len));
     if (d < 0 || d >= dstLimit || s < 0 || s >= srcLimit) {
       if (!map.empty()) break;
       continue;
@@ -116,29 +131,49 @@ bool Usable(const Surface& s) {
          (s.bitCount == 8 || s.bitCount == 24);
 }
 
-}  // namespace
+// The bytes that a surface's rows take, from its first byte to one past its
+// last; a view into another surface shares some of them.
+uintptr_t FirstByte(const Surface& s) { return reinterpret_cast<uintptr_t>(s.pixels); }
+uintptr_t EndByte(const Surface& s) {
+  return FirstByte(s) + static_cast<uintptr_t>(s.stride) * (s.height - 1) +
+         static_cast<uintptr_t>(s.width) * BytesPerPixel(s);
+}
 
-void RasterStretch(const Surface& src, const Rect& srcRect, Surface& dst, const Rect& dstRect,
-                   RasterOp op, const RasterColors& colors) {
-  const int sw = srcRect.right - srcRect.left;
-  const int sh = srcRect.bottom - srcRect.top;
-  const int dw = dstRect.right - dstRect.left;
-  const int dh = dstRect.bottom - dstRect.top;
-  if (!Usable(src) || !Usable(dst) || sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+bool SharePixels(const Surface& a, const Surface& b) {
+  return FirstByte(a) < EndByte(b) && FirstByte(b) < EndByte(a);
+}
 
+// A copy of block (inside s) in scratch, as a surface of its own.
+Surface CopyBlock(const Surface& s, const Rect& block, std::vector<unsigned char>& scratch) {
+  const int width = block.right - block.left;
+  const int height = block.bottom - block.top;
+  const int stride = SurfaceStride(width, s.bitCount);
+  scratch.resize(static_cast<size_t>(stride) * height);
+  const Surface copy{width, height, s.bitCount, stride, scratch.data()};
+  const size_t bytes = static_cast<size_t>(width) * BytesPerPixel(s);
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(RowAt(copy, y), RowAt(s, block.top + y) + block.left * BytesPerPixel(s), bytes);
+  }
+  return copy;
+}
+
+// The stretch proper, over normalised spans; src and dst share no pixels.
+void StretchSpans(const Surface& src, Span sx, Span sy, Surface& dst, Span dx, Span dy, RasterOp op,
+                  const RasterColors& colors) {
   // Kept between calls so that a copy allocates nothing once warm; the
   // program draws from one thread.
   static std::vector<int> columns;
   static std::vector<int> rows;
   static std::vector<unsigned char> gathered;
+  const bool mirrorX = sx.reversed != dx.reversed;
   int x0 = 0;
   int y0 = 0;
-  const int n = MapAxis(srcRect.left, sw, src.width, dstRect.left, dw, dst.width, columns, &x0);
-  const int m = MapAxis(srcRect.top, sh, src.height, dstRect.top, dh, dst.height, rows, &y0);
+  const int n = MapAxis(sx, src.width, dx, dst.width, mirrorX, columns, &x0);
+  const int m = MapAxis(sy, src.height, dy, dst.height, sy.reversed != dy.reversed, rows, &y0);
   if (n == 0 || m == 0) return;
 
   const int dstBpp = BytesPerPixel(dst);
-  const bool direct = src.bitCount == dst.bitCount && sw == dw;
+  const bool direct = src.bitCount == dst.bitCount && sx.len == dx.len && !mirrorX;
   gathered.resize(static_cast<size_t>(n) * dstBpp + 1);
   if (src.bitCount == 24 && dst.bitCount == 8) InitMatchCache(matchCache, OrSystem(colors.target));
   unsigned char sourceColors[PaletteSize][4] = {};
@@ -162,6 +197,33 @@ void RasterStretch(const Surface& src, const Rect& srcRect, Surface& dst, const 
       CombineBytes(dstRow, gathered.data(), n * dstBpp, op);
     }
   }
+}
+
+}  // namespace
+
+void RasterStretch(const Surface& src, const Rect& srcRect, Surface& dst, const Rect& dstRect,
+                   RasterOp op, const RasterColors& colors) {
+  Span sx = SpanOf(srcRect.left, srcRect.right);
+  Span sy = SpanOf(srcRect.top, srcRect.bottom);
+  const Span dx = SpanOf(dstRect.left, dstRect.right);
+  const Span dy = SpanOf(dstRect.top, dstRect.bottom);
+  if (!Usable(src) || !Usable(dst) || sx.len == 0 || sy.len == 0 || dx.len == 0 || dy.len == 0) {
+    return;
+  }
+  if (!SharePixels(src, dst)) {
+    StretchSpans(src, sx, sy, dst, dx, dy, op, colors);
+    return;
+  }
+  // A copy within one surface reads the source as it was before the call:
+  // rows written first are not read again, and no row is copied onto itself.
+  static std::vector<unsigned char> scratch;
+  const Rect block = IntersectRects(Rect{sx.lo, sy.lo, sx.lo + sx.len, sy.lo + sy.len},
+                                    Rect{0, 0, src.width, src.height});
+  if (RectIsEmpty(block)) return;
+  const Surface copy = CopyBlock(src, block, scratch);
+  sx.lo -= block.left;
+  sy.lo -= block.top;
+  StretchSpans(copy, sx, sy, dst, dx, dy, op, colors);
 }
 
 void RasterBlit(const Surface& src, int sx, int sy, int w, int h, Surface& dst, int dx, int dy,

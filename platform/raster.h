@@ -27,15 +27,21 @@ struct RasterColors {
 };
 
 // Combines the w x h block at (sx, sy) of src into dst at (dx, dy) with op,
-// one pixel for one pixel. Parts outside either surface are skipped.
+// one pixel for one pixel (a negative w or h takes the block that ends
+// there, unmirrored). Parts outside either surface are skipped; src may be
+// dst itself, overlapping blocks included.
 void RasterBlit(const Surface& src, int sx, int sy, int w, int h, Surface& dst, int dx, int dy,
                 RasterOp op, const RasterColors& colors);
 
 // Stretches srcRect of src over dstRect of dst with op: each destination
 // pixel takes the source pixel under its centre, so rows and columns are
-// repeated or dropped, never blended. Equal sizes give RasterBlit. Empty or
-// inverted rectangles draw nothing; destination pixels whose source pixel
-// lies outside src are left alone.
+// repeated or dropped, never blended. Equal sizes give RasterBlit. A
+// rectangle whose right lies left of its left (or bottom above its top)
+// covers the pixels of its normalised form; where source and destination
+// run opposite ways along an axis the picture is mirrored along it. Empty
+// rectangles draw nothing; destination pixels whose source pixel lies
+// outside src are left alone. A source that shares pixels with dst is read
+// as it was before the call, as if through a temporary copy.
 void RasterStretch(const Surface& src, const Rect& srcRect, Surface& dst, const Rect& dstRect,
                    RasterOp op, const RasterColors& colors);
 

@@ -50,7 +50,8 @@ static void FillSurface(const PictureRecord& picture, PictureRecord& surface) {
              RasterColors{colors, SharedPalette});
 }
 
-// Makes the shared palette from the first 8-bit picture and re-expresses
+// Makes the shared palette from the first 8-bit picture (on a cleared system
+// palette, which the new bitmap's realisation then fills) and re-expresses
 // every 8-bit picture in it.
 static void ExpressInSharedPalette(PictureRecord& picture) {
   if (PictureBitCount(picture) != 8) return;
@@ -62,7 +63,6 @@ static void ExpressInSharedPalette(PictureRecord& picture) {
   tb_MapPictureToPalette(palette, picture);
   tb_ResetSystemPalette();
   SharedPalette = palette;
-  SystemPaletteRealize(SharedPalette);
 }
 
 BitmapId tb_CreateBitmap(Rect* r, int id, int depth) {
@@ -83,7 +83,9 @@ BitmapId tb_CreateBitmap(Rect* r, int id, int depth) {
   context = DrawContext{};
   if (depth == 8) {
     ExpressInSharedPalette(picture);
-    context.palette = SharedPalette;
+    // Realised by every 8-bit bitmap, not only the first: after a change to
+    // an 8-bit display the palette step puts the colours back this way.
+    SelectSharedPalette(context);
     context.stretchMode = StretchColorOnColor;
     tb_NewPicture8(&context, &slot.picture, width, height);
   } else {

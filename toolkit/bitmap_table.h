@@ -22,6 +22,12 @@ struct DrawContext;  // a platform drawing context (platform/draw_context.h)
 constexpr const char* ToolkitWindowClass = "Tallowmere Poker v1.0";
 extern WindowProc ToolkitWindowProc;
 
+// How the program was asked to start (a ShowState of platform/window.h: a
+// normal, minimised or hidden window), which tb_OpenWindow shows its windows
+// with. Stored by InitInstance before the first toolkit call; tb_Initialize
+// leaves it alone. ShowNormal until then.
+extern int ShowCommand;
+
 // Performed first at start-up: frees every slot, forgets the main window and
 // the shared palette; colours and fonts of the slots are left alone.
 void tb_Initialize();
@@ -29,9 +35,9 @@ void tb_Initialize();
 // A new bitmap from picture resource id at depth 24 or 8 (any other depth
 // is taken as 24), in the lowest free slot; r receives (0, 0, width, height).
 // The first 8-bit picture builds the shared palette; every 8-bit picture is
-// re-expressed in it. Reports and returns -1 with r and the slot untouched
-// when no slot is free, the picture does not exist or is damaged, or its
-// surface cannot be made.
+// re-expressed in it, and every 8-bit bitmap realises it when it is made.
+// Reports and returns -1 with r and the slot untouched when no slot is free,
+// the picture does not exist or is damaged, or its surface cannot be made.
 BitmapId tb_CreateBitmap(Rect* r, int id, int depth);
 
 // out receives the bitmap's bounds; reported and unwritten for a free slot.
@@ -44,10 +50,12 @@ void tb_DisposeBitmap(BitmapId id);
 // of 5000 and more.
 DrawContext* tb_GetBitmapDC(int id);
 
-// Opens and shows a borderless top-level window of ToolkitWindowClass at
-// position (screen coordinates) and sends it a paint message; the first one
-// opened is the main window (also MainWindowHandle). Returns its WindowId, or
-// reports and returns -1 when the table is full or the platform refuses.
+// Opens a borderless top-level window of ToolkitWindowClass at position
+// (screen coordinates), shows it with ShowCommand and, when that made it
+// visible, paints it once; the first one opened is the main window (also
+// MainWindowHandle). A minimised window keeps its size for the table layout.
+// Returns its WindowId, or reports and returns -1 when the table is full or
+// the platform refuses.
 WindowId tb_OpenWindow(const Rect* position, const char* title, int instance);
 
 // out receives (0, 0, client width, client height); reported for a free slot.

@@ -105,8 +105,8 @@ void tb_CopyBitmapToDialog(PlatformWindow window, BitmapId src, const Rect* srcR
   Surface* framebuffer = window != 0 ? WindowFramebuffer(window) : nullptr;
   const BitmapSlot* slot = BitmapSlotOf(src);
   const bool drawable = framebuffer != nullptr && slot != nullptr &&
-                        slot->picture.pixels != nullptr && Width(*srcRect) > 0 &&
-                        Height(*srcRect) > 0 && Width(*dstRect) > 0 && Height(*dstRect) > 0;
+                        slot->picture.pixels != nullptr && Width(*srcRect) != 0 &&
+                        Height(*srcRect) != 0 && Width(*dstRect) != 0 && Height(*dstRect) != 0;
   if (!drawable) {
     ShowErrorBox("Failed to copy Keyboard Image");
     return;
@@ -116,7 +116,8 @@ void tb_CopyBitmapToDialog(PlatformWindow window, BitmapId src, const Rect* srcR
   // The stored pixels' 8-bit values are indices into the shared palette.
   RasterStretch(slot->picture.surface, *srcRect, *framebuffer, *dstRect, RasterCopy,
                 RasterColors{SharedPalette, nullptr});
-  const Rect shown = IntersectRects(*dstRect, Rect{0, 0, framebuffer->width, framebuffer->height});
+  const Rect shown =
+      IntersectRects(NormalizedRect(*dstRect), Rect{0, 0, framebuffer->width, framebuffer->height});
   if (!RectIsEmpty(shown)) PresentWindowRect(window, shown);
 }
 

@@ -1,4 +1,9 @@
-// Copies of pixel rectangles between bitmaps, windows and dialogs.
+// Copies of pixel rectangles between bitmaps, windows and dialogs. A
+// rectangle may be given right to left or bottom to top: it covers the
+// pixels of its normalised form, and where source and destination run
+// opposite ways the picture is mirrored, as a stretch does. Source and
+// destination may be one bitmap with overlapping rectangles: the result is
+// that of copying through a temporary.
 #pragma once
 
 #include "platform/geometry.h"
@@ -10,9 +15,9 @@
 // Reports a free or negative source or destination and returns.
 void tb_CopyBitmap(BitmapId src, int dst, const Rect* srcRect, const Rect* dstRect, int ignored);
 
-// Bitmap to bitmap, always 1:1: the source rectangle's size at the
-// destination rectangle's top-left corner. Reports a window source, a free
-// or negative source or destination and returns.
+// Bitmap to bitmap, always 1:1, never mirrored: the source rectangle's size
+// at the destination rectangle's top-left corner. Reports a window source, a
+// free or negative source or destination and returns.
 void tb_CopyBitmapBits(BitmapId src, BitmapId dst, const Rect* srcRect, const Rect* dstRect,
                        int ignored);
 

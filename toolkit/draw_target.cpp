@@ -21,7 +21,8 @@ int ReleaseTarget(DrawTarget& target, const Rect& changed, int id) {
   if (id < FirstWindowId) return 1;
   if (target.context == nullptr) return 0;
   const Surface& framebuffer = *target.context->surface;
-  const Rect shown = IntersectRects(changed, Rect{0, 0, framebuffer.width, framebuffer.height});
+  const Rect shown =
+      IntersectRects(NormalizedRect(changed), Rect{0, 0, framebuffer.width, framebuffer.height});
   if (!RectIsEmpty(shown)) PresentWindowRect(target.context->window, shown);
   target.context = nullptr;
   return 1;

@@ -18,9 +18,9 @@ struct DrawTarget {
 // window has no framebuffer).
 void AcquireTarget(int id, DrawTarget* target);
 
-// Ends the call: a window context presents changed (clipped to the window)
-// and is dropped. Returns 0 when a window context could not be released
-// because it was never obtained, else 1.
+// Ends the call: a window context presents changed (normalised, clipped to
+// the window) and is dropped. Returns 0 when a window context could not be
+// released because it was never obtained, else 1.
 int ReleaseTarget(DrawTarget& target, const Rect& changed, int id);
 
 // The colours of a context's 8-bit pixel values for the raster operations:

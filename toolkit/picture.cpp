@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/byte_order.h"
 #include "resources/resource_table.h"
 
 namespace {
@@ -13,24 +14,6 @@ namespace {
 constexpr int MaxPictureSide = 16384;
 // Entries of the colour table of an 8-bit surface: 16-bit palette indices.
 constexpr int SurfaceIndexTableSize = 256 * 2;
-
-int32_t ReadInt32(const unsigned char* p) {
-  return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                              static_cast<uint32_t>(p[2]) << 16 |
-                              static_cast<uint32_t>(p[3]) << 24);
-}
-
-int ReadUint16(const unsigned char* p) { return p[0] | p[1] << 8; }
-
-void WriteInt32(unsigned char* p, int32_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(u >> (8 * i));
-}
-
-void WriteUint16(unsigned char* p, int v) {
-  p[0] = static_cast<unsigned char>(v);
-  p[1] = static_cast<unsigned char>(v >> 8);
-}
 
 int RowsOffset(int bitCount) {
   return PictureHeaderSize + (bitCount == 8 ? PictureColorTableSize : 0);

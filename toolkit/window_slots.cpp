@@ -1,4 +1,3 @@
-#include "platform/messages.h"
 #include "services/platform_services.h"
 #include "toolkit/bitmap_table.h"
 #include "toolkit/slots.h"
@@ -6,6 +5,7 @@
 WindowSlot WindowSlots[WindowSlotCount];
 PlatformWindow ToolkitMainWindow = 0;
 WindowProc ToolkitWindowProc = nullptr;
+int ShowCommand = ShowNormal;
 
 WindowSlot* WindowSlotOf(int id) {
   const int index = id - FirstWindowId;
@@ -49,8 +49,8 @@ WindowId tb_OpenWindow(const Rect* position, const char* title, int /*instance*/
   }
   WindowSlots[index].handle = window;
   WindowSlots[index].free = 0;
-  ShowWindowState(window, ShowNormal);
-  SendWindowMessage(window, MsgPaint, 0, 0);
+  ShowWindowState(window, ShowCommand);
+  WindowUpdate(window);
   return FirstWindowId + index;
 }
 

@@ -1,9 +1,13 @@
 // The record of every message box shown on the headless desktop.
+#include <string>
+
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_state.h"
 
 static BoxRecord boxLog[HeadlessBoxLogSize];
+// What the logged records' texts point at.
+static std::string boxLogTexts[HeadlessBoxLogSize];
 static int boxCount = 0;
 static void (*boxObserver)(const BoxRecord& box) = nullptr;
 static void (*answeredObserver)(const BoxRecord& box) = nullptr;
@@ -14,8 +18,11 @@ void BackendBoxOpened(const BoxRecord& box) {
 
 // The log keeps the latest boxes; older ones fall out.
 void BackendBoxClosed(const BoxRecord& box) {
-  boxLog[boxCount++ % HeadlessBoxLogSize] = box;
-  if (answeredObserver != nullptr) answeredObserver(box);
+  const int slot = boxCount++ % HeadlessBoxLogSize;
+  boxLog[slot] = box;
+  boxLogTexts[slot] = box.text;
+  boxLog[slot].text = boxLogTexts[slot].c_str();
+  if (answeredObserver != nullptr) answeredObserver(boxLog[slot]);
 }
 
 void HeadlessBoxesReset() {

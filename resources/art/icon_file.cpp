@@ -3,9 +3,13 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "resources/art/art_canvas.h"
 #include "resources/art/art_output.h"
+#include "resources/art/card_faces.h"
 #include "resources/art/stored_picture.h"
 #include "resources/art/suit_shapes.h"
 
@@ -124,4 +128,66 @@ bool WriteIconFile() {
   }
   for (const auto& image : images) out.insert(out.end(), image.begin(), image.end());
   return WriteResource("icon", 176, out);
+}
+
+// The design of the small images in full colour: the card back's own art on
+// the card behind, and an ace of spades in front with its corner index.
+static void DrawDesktopIcon(cairo_t* cr, int size) {
+  const double u = size / 32.0;
+  cairo_scale(cr, u, u);
+  // a little smaller and to the right, so that the card behind stays whole
+  cairo_translate(cr, 2.2, 0.7);
+  cairo_scale(cr, 0.92, 0.92);
+  cairo_save(cr);
+  cairo_translate(cr, 10, 16);
+  cairo_rotate(cr, -0.4);
+  RoundedRectPath(cr, -7.4, -11.2, 16, 24, 1.6);
+  SetColourAlpha(cr, {0, 0, 0}, 0.3);
+  cairo_fill(cr);
+  cairo_translate(cr, -8, -12);
+  cairo_scale(cr, 16 / CardUnitsWide, 24 / CardUnitsHigh);
+  DrawCard(cr, CardBackCode);
+  cairo_restore(cr);
+  const double x = 11, y = 3, cw = 19, ch = 27;
+  RoundedRectPath(cr, x + 0.9, y + 0.9, cw, ch, 2);
+  SetColourAlpha(cr, {0, 0, 0}, 0.35);
+  cairo_fill(cr);
+  RoundedRectPath(cr, x + 0.5, y + 0.5, cw, ch, 2);
+  FillGradient(cr, cairo_pattern_create_linear(x, y, x + cw, y + ch),
+               {{0, {255, 255, 255}}, {1, {232, 232, 226}}}, true);
+  SetColourAlpha(cr, {20, 20, 24}, 0.9);
+  cairo_set_line_width(cr, 0.6);
+  cairo_stroke(cr);
+  FillSuit(cr, Spades, x + 0.5 + cw / 2, y + 0.5 + ch / 2, cw * 0.7);
+  if (size >= 64) {
+    for (int corner = 0; corner < 2; ++corner) {
+      cairo_save(cr);
+      if (corner == 1) {
+        cairo_translate(cr, 2 * x + cw + 1, 2 * y + ch + 1);
+        cairo_rotate(cr, M_PI);
+      }
+      SetFont(cr, SerifBold, 4.6);
+      SetColour(cr, {18, 18, 22});
+      ShowTextCentred(cr, "A", x + 3, y + 4);
+      FillSuit(cr, Spades, x + 3, y + 8, 3);
+      cairo_restore(cr);
+    }
+  }
+}
+
+bool WriteDesktopIcons() {
+  for (int size : {48, 64, 128, 256}) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    cairo_t* cr = cairo_create(s);
+    DrawDesktopIcon(cr, size);
+    cairo_destroy(cr);
+    const std::string path = ArtOutputDir + "/icon_" + std::to_string(size) + ".png";
+    const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    if (!ok) {
+      std::fprintf(stderr, "make_art: cannot write %s\n", path.c_str());
+      return false;
+    }
+  }
+  return true;
 }

@@ -1,5 +1,6 @@
 // Draws every picture of the game and its icon into OUT_DIR and lists them
-// in OUT_DIR/manifest.txt for the resource packer:
+// in OUT_DIR/manifest.txt for the resource packer; the desktop icons
+// icon_48.png .. icon_256.png go beside them, for installing:
 //
 //   make_art OUT_DIR
 //
@@ -38,6 +39,6 @@ int main(int argc, char** argv) {
   ArtOutputDir = argv[1];
   const bool ok = WriteTableSet(TableSets[0]) && WriteTableSet(TableSets[1]) &&
                   WriteTitlePictures() && WriteParchmentCards() && WritePalettePicture() &&
-                  WriteIconFile() && WriteManifest();
+                  WriteIconFile() && WriteDesktopIcons() && WriteManifest();
   return ok ? 0 : 1;
 }

@@ -15,6 +15,9 @@ static const Colour kGold = {232, 190, 84};
 static const Colour kDarkGold = {140, 100, 36};
 static const Colour kPosterNavy = {18, 30, 104};
 static const Colour kPosterText = {255, 222, 70};
+// The row labels and payouts, a little dimmer than the lit lamp beside them.
+static const Colour kRowText = {226, 194, 88};
+static const Colour kTopRowText = {238, 232, 216};
 // Polished gold, light at the top left: the badge ring and the poster frame.
 static const std::initializer_list<GradientStop> kGoldRamp = {
     {0, {255, 230, 140}}, {0.5, {204, 153, 51}}, {1, {115, 77, 20}}};
@@ -63,9 +66,11 @@ static void DrawFelt(cairo_surface_t* canvas, cairo_t* cr, const ArtGeometry& g)
   SetColourAlpha(cr, {255, 210, 150}, 0.25);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  RoundedRectPath(cr, f.x + 6 * g.scale, f.y + 6 * g.scale, f.w - 12 * g.scale, f.h - 12 * g.scale,
-                  9 * g.scale);
-  SetColourAlpha(cr, kGold, 0.55);
+  // The gold bead hugs the lip, below the hold-marker places, so that a
+  // marker always sits on clean felt.
+  const double bead = 2.5 * g.scale;
+  RoundedRectPath(cr, f.x + bead, f.y + bead, f.w - 2 * bead, f.h - 2 * bead, 12 * g.scale);
+  SetColourAlpha(cr, kGold, 0.6);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
 }
@@ -192,7 +197,7 @@ static void DrawPayRows(cairo_t* cr, const ArtGeometry& g) {
   for (int rank = 1; rank < HandRankCount; ++rank) {
     const double baseline = g.lampY[rank] + g.lampHeight / 2.0 + size * 0.36;
     SetFont(cr, SansBold, size);
-    SetColour(cr, rank == 9 ? Colour{255, 255, 255} : kPosterText);
+    SetColour(cr, rank == 9 ? kTopRowText : kRowText);
     ShowTextAt(cr, kRankLabels[rank], labelX, baseline, 0);
     for (int coins = 0; coins < 5; ++coins) {
       char text[8];
@@ -249,13 +254,6 @@ static void DrawCardPlaces(cairo_t* cr, const ArtGeometry& g) {
     cairo_rectangle(cr, x, y, g.cardWidth, g.cardHeight);
     SetColour(cr, CardEdgeColour);
     cairo_fill(cr);
-    cairo_save(cr);
-    cairo_translate(cr, g.holdX[place] + g.holdWidth / 2.0, g.holdY + g.holdHeight / 2.0);
-    cairo_scale(cr, g.holdWidth / 2.0 - 1.5, g.holdHeight / 2.0 - 1.5);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-    SetColourAlpha(cr, {0, 0, 0}, 0.18);
-    cairo_fill(cr);
   }
 }
 
@@ -297,6 +295,21 @@ static void DrawButtonPlaces(cairo_t* cr, const ArtGeometry& g) {
   }
 }
 
+// A face wider than its mask is scaled into the mask's rectangle, so its last
+// column shows in the mask's last column; repeating that column of the
+// background beside it makes the face's last column right for both.
+static void RepeatLastFaceColumns(cairo_surface_t* canvas, const ArtGeometry& g) {
+  cairo_surface_flush(canvas);
+  for (int b = 0; b < ButtonCount; ++b) {
+    if (g.buttonWidth[b] == g.buttonMaskWidth) continue;
+    const int x = g.buttonX[b] + g.buttonMaskWidth;
+    for (int y = g.buttonY; y < g.buttonY + g.buttonHeight[b] && y < g.height; ++y) {
+      SetCanvasPixel(canvas, x, y, CanvasPixel(canvas, x - 1, y));
+    }
+  }
+  cairo_surface_mark_dirty(canvas);
+}
+
 cairo_surface_t* DrawTableBackground(const ArtGeometry& g) {
   cairo_surface_t* canvas = NewCanvas(g.width, g.height, {0, 0, 0});
   FillWood(canvas, 0, 0, g.width, g.height, 0, 0, g.scale, 1.0);
@@ -317,6 +330,6 @@ cairo_surface_t* DrawTableBackground(const ArtGeometry& g) {
   DrawMeterBar(cr, g);
   DrawButtonPlaces(cr, g);
   cairo_destroy(cr);
-  cairo_surface_flush(canvas);
+  RepeatLastFaceColumns(canvas, g);
   return canvas;
 }

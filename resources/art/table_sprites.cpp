@@ -1,6 +1,7 @@
 #include "resources/art/table_sprites.h"
 
 #include <cmath>
+#include <vector>
 
 #include "resources/art/art_canvas.h"
 #include "resources/art/art_output.h"
@@ -40,7 +41,8 @@ static void DrawButtonFace(cairo_t* cr, const ButtonLook& look, int state, doubl
                                  static_cast<uint8_t>(grey)},
                                 0.6),
                       0.45);
-    text = {158, 152, 140};
+    // engraved: darker than the cap, with a light lower edge to read by
+    text = ScaleColour(cap, 0.42);
   }
   const bool pressed = state == StatePressed;
   const double push = pressed ? 2 * s : 0;
@@ -73,7 +75,10 @@ static void DrawButtonFace(cairo_t* cr, const ButtonLook& look, int state, doubl
   for (int line = 0; line < 2; ++line) {
     const double ly = y + (line ? 5.5 : -5.0) * s;
     FitFont(cr, SansBold, 10 * s, look.lines[line], 2 * r - 8 * s);
-    if (state != StateDisabled) {
+    if (state == StateDisabled) {
+      SetColour(cr, MixColour(cap, {255, 255, 255}, 0.3));
+      ShowTextCentred(cr, look.lines[line], x + 0.5 * s, ly + 0.7 * s);
+    } else {
       SetColourAlpha(cr, {0, 0, 0}, 0.35);
       ShowTextCentred(cr, look.lines[line], x + 0.6 * s, ly + 0.8 * s);
     }
@@ -82,12 +87,43 @@ static void DrawButtonFace(cairo_t* cr, const ButtonLook& look, int state, doubl
   }
 }
 
+// For each of `faceLength` face positions, the position of the mask's
+// rectangle where the painter shows it: its stretch takes, for mask position
+// i, the face position under the pixel's centre, (2i + 1) * face / (2 mask).
+// A face position it skips gets its left neighbour's.
+static std::vector<int> ShownAt(int faceLength, int maskLength) {
+  std::vector<int> shown(faceLength, -1);
+  for (int i = 0; i < maskLength; ++i) shown[(2 * i + 1) * faceLength / (2 * maskLength)] = i;
+  for (int k = 0; k < faceLength; ++k) {
+    if (shown[k] < 0) shown[k] = k > 0 ? shown[k - 1] : 0;
+  }
+  return shown;
+}
+
+// The ground of a face: the background where each of its pixels will show,
+// so that the wood around the button meets the table's without a seam.
+static cairo_surface_t* FaceGround(const ArtGeometry& g, int b, cairo_surface_t* background) {
+  const int w = g.buttonWidth[b], h = g.buttonHeight[b];
+  const std::vector<int> columns = ShownAt(w, g.buttonMaskWidth);
+  const std::vector<int> rows = ShownAt(h, g.buttonMaskHeight);
+  cairo_surface_t* face = NewCanvas(w, h, {0, 0, 0});
+  cairo_surface_flush(background);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      SetCanvasPixel(face, x, y,
+                     CanvasPixel(background, g.buttonX[b] + columns[x], g.buttonY + rows[y]));
+    }
+  }
+  cairo_surface_mark_dirty(face);
+  return face;
+}
+
 static bool WriteButtons(const ArtGeometry& g, cairo_surface_t* background) {
   bool ok = true;
   for (int b = 0; b < ButtonCount; ++b) {
     const int w = g.buttonWidth[b], h = g.buttonHeight[b];
     for (int state = 0; state < 3; ++state) {
-      cairo_surface_t* face = CropCanvas(background, g.buttonX[b], g.buttonY, w, h);
+      cairo_surface_t* face = FaceGround(g, b, background);
       cairo_t* cr = cairo_create(face);
       DrawButtonFace(cr, kButtons[b], state, w / 2.0, h / 2.0, std::min(w, h) / 2.0 - 1.5, g.scale);
       cairo_destroy(cr);
@@ -147,10 +183,19 @@ static void DrawHoldMarker(cairo_t* cr, void* context) {
   ShowTextCentred(cr, "HELD", g.holdWidth / 2.0, g.holdHeight / 2.0);
 }
 
-static void StarShape(cairo_t* cr, void* context) {
+// The lit lamp: a white-hot star in a halo of its own light. The mask is the
+// halo, an oval that fills the lamp's rectangle but its corners; the halo
+// fades into the poster's ground, cropped from the background under it.
+static void HaloShape(cairo_t* cr, void* context) {
   const ArtGeometry& g = *static_cast<const ArtGeometry*>(context);
-  const double cx = g.lampWidth / 2.0, cy = g.lampHeight / 2.0 + 0.6 * g.scale;
-  const double outer = g.lampHeight / 2.0 + 0.3, inner = outer * 0.42;
+  cairo_save(cr);
+  cairo_translate(cr, g.lampWidth / 2.0, g.lampHeight / 2.0);
+  cairo_scale(cr, g.lampWidth / 2.0 + 0.4, g.lampHeight / 2.0 + 0.4);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+}
+
+static void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
   for (int i = 0; i < 10; ++i) {
     const double a = -M_PI / 2 + i * M_PI / 5;
     const double r = i % 2 ? inner : outer;
@@ -159,16 +204,25 @@ static void StarShape(cairo_t* cr, void* context) {
   cairo_close_path(cr);
 }
 
-static void DrawStar(cairo_t* cr, void* context) {
+static void DrawLamp(cairo_t* cr, void* context) {
   const ArtGeometry& g = *static_cast<const ArtGeometry*>(context);
-  StarShape(cr, context);
-  FillGradient(
-      cr,
-      cairo_pattern_create_radial(g.lampWidth * 0.4, g.lampHeight * 0.35, 0.5, g.lampWidth / 2.0,
-                                  g.lampHeight / 2.0, g.lampHeight * 0.6),
-      {{0, {255, 255, 204}}, {0.4, {255, 214, 51}}, {1, {204, 128, 5}}}, true);
-  SetColour(cr, {110, 60, 0});
-  cairo_set_line_width(cr, 0.8);
+  const double cx = g.lampWidth / 2.0, cy = g.lampHeight / 2.0;
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, g.lampWidth / 2.0 + 0.4, g.lampHeight / 2.0 + 0.4);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  FillGradient(cr, cairo_pattern_create_radial(0, 0, 0, 0, 0, 1),
+               {{0, {255, 250, 210}, 1},
+                {0.5, {255, 200, 50}, 1},
+                {0.8, {255, 140, 20}, 0.7},
+                {1, {240, 90, 0}, 0.15}});
+  cairo_restore(cr);
+  const double outer = g.lampHeight / 2.0 + 0.3 * g.scale;
+  StarPath(cr, cx, cy + 0.6 * g.scale, outer, outer * 0.46);
+  FillGradient(cr, cairo_pattern_create_radial(cx, cy, 0.5, cx, cy, outer),
+               {{0, {255, 255, 252}}, {0.5, {255, 252, 200}}, {1, {255, 232, 110}}}, true);
+  SetColourAlpha(cr, {160, 50, 0}, 0.85);
+  cairo_set_line_width(cr, 0.7 * g.scale);
   cairo_stroke(cr);
 }
 
@@ -206,7 +260,7 @@ bool WriteTableSprites(const ArtGeometry& g, cairo_surface_t* background) {
                    g.holdHeight, OvalShape, DrawHoldMarker, geometry) &&
        ok;
   ok = WriteSprite(144 + g.idOffset, 145 + g.idOffset, background, g.lampX, g.lampY[9], g.lampWidth,
-                   g.lampHeight, StarShape, DrawStar, geometry) &&
+                   g.lampHeight, HaloShape, DrawLamp, geometry) &&
        ok;
   return WriteBetPanels(g) && ok;
 }

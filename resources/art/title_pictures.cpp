@@ -102,14 +102,23 @@ static bool WriteSplash() {
   return ok;
 }
 
+// A thin gold rule with a diamond in its middle, between the title and the
+// notes.
+static void DrawRule(cairo_t* cr, double cx, double y, double halfWidth) {
+  cairo_move_to(cr, cx - halfWidth, y);
+  cairo_line_to(cr, cx - 8, y);
+  cairo_move_to(cr, cx + 8, y);
+  cairo_line_to(cr, cx + halfWidth, y);
+  SetColourAlpha(cr, kGold, 0.75);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  SetColour(cr, {230, 50, 50});
+  SuitPath(cr, Diamonds, cx, y, 10);
+  cairo_fill(cr);
+}
+
 static bool WriteAbout() {
   const int w = 421, h = 244;
-  static const char* const kNotes[] = {
-      "Jacks or Better video poker for one player.",
-      "Bet one to five coins, deal, hold the cards you like",
-      "and draw once. A pair of jacks or better pays.",
-      "Right-click or press F1 for the menu.",
-  };
   cairo_surface_t* canvas = NewCanvas(w, h, {0, 0, 0});
   FillWood(canvas, 0, 0, w, h, 900, 300, 1.0, 0.9);
   cairo_t* cr = cairo_create(canvas);
@@ -120,22 +129,31 @@ static bool WriteAbout() {
   SetColourAlpha(cr, kGold, 0.6);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  DrawTitle(cr, "Tallowmere Poker", w / 2.0, 48, 44, w - 80);
-  SetFont(cr, SansBold, 13);
+  DrawTitle(cr, "Tallowmere Poker", w / 2.0, 50, 46, w - 80);
+  SetFont(cr, SerifBold, 13);
   SetColour(cr, {250, 238, 210});
-  ShowTextCentred(cr, "Version 1.0", w / 2.0, 86);
+  ShowTextCentred(cr, "J A C K S   O R   B E T T E R", w / 2.0, 91);
+  SetFont(cr, SansBold, 13);
+  SetColour(cr, kGold);
+  ShowTextCentred(cr, "Version 1.0", w / 2.0, 111);
+  DrawRule(cr, w / 2.0, 129, 120);
+  // the publisher's notes: who made the game, for whom, and when
+  SetFont(cr, SansRegular, 12.5);
+  SetColour(cr, {236, 242, 230});
+  ShowTextCentred(cr, "Made by the Tallowmere Poker team", w / 2.0, 150);
+  ShowTextCentred(cr, "for everyone who likes a hand of video poker at home.", w / 2.0, 168);
+  SetFont(cr, SansRegular, 11.5);
+  SetColour(cr, {200, 220, 204});
+  ShowTextCentred(cr, "Copyright \xC2\xA9 2026 The Tallowmere Poker team", w / 2.0, 189);
   for (int i = 0; i < 4; ++i) {
-    SetColour(cr, i % 2 ? Colour{250, 250, 250} : Colour{230, 50, 50});
+    SetColour(cr, i % 2 ? Colour{235, 235, 235} : Colour{230, 50, 50});
     const int suit = i == 0 ? Hearts : i == 1 ? Spades : i == 2 ? Diamonds : Clubs;
-    SuitPath(cr, suit, w / 2.0 + (i - 1.5) * 22, 108, 13);
+    SuitPath(cr, suit, w / 2.0 + (i - 1.5) * 18, 207, 10);
     cairo_fill(cr);
   }
-  SetFont(cr, SansRegular, 12);
-  SetColour(cr, {232, 240, 226});
-  for (int i = 0; i < 4; ++i) ShowTextCentred(cr, kNotes[i], w / 2.0, 136 + i * 18.0);
-  SetFont(cr, SansItalic, 11);
-  SetColour(cr, kGold);
-  ShowTextCentred(cr, "Good luck at the table!", w / 2.0, 214);
+  SetFont(cr, SansItalic, 10.5);
+  SetColourAlpha(cr, kGold, 0.85);
+  ShowTextCentred(cr, "click to close", w / 2.0, 222);
   cairo_destroy(cr);
   const bool ok = WriteCanvas(2003, canvas);
   cairo_surface_destroy(canvas);

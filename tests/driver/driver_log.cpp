@@ -7,6 +7,7 @@
 #include "platform/headless/headless_sound.h"
 #include "platform/message_box.h"
 #include "platform/popup_menu.h"
+#include "storage/data_file.h"
 
 namespace {
 
@@ -78,6 +79,11 @@ void MenuSeen(int kind, int level, int a, int b) {
   if (kind == MenuEventChoose) LogLine("menu choose " + std::to_string(a));
 }
 
+void FileMoved(int kind, const char* path, int bytes) {
+  LogLine(std::string("file ") + (kind == DataFileWrite ? "write " : "read ") + path + " " +
+          std::to_string(bytes));
+}
+
 }  // namespace
 
 void LogStart(std::FILE* out) {
@@ -86,6 +92,7 @@ void LogStart(std::FILE* out) {
   HeadlessSetBoxAnsweredObserver(BoxAnswered);
   HeadlessSetSoundObserver(SoundRequested);
   MenuSetObserver(MenuSeen);
+  SetDataFileObserver(FileMoved);
 }
 
 void LogStop() {
@@ -93,6 +100,7 @@ void LogStop() {
   HeadlessSetBoxAnsweredObserver(nullptr);
   HeadlessSetSoundObserver(nullptr);
   MenuSetObserver(nullptr);
+  SetDataFileObserver(nullptr);
 }
 
 void LogLine(const std::string& text) {

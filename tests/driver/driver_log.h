@@ -7,8 +7,8 @@
 
 #include "platform/window.h"
 
-// Starts logging to out and watches the windows, boxes, sounds and popup
-// menus of the program; LogStop stops watching.
+// Starts logging to out and watches the windows, boxes, sounds, popup menus
+// and data files of the program; LogStop stops watching.
 void LogStart(std::FILE* out);
 void LogStop();
 

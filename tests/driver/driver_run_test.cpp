@@ -20,6 +20,7 @@
 #include "platform/sound.h"
 #include "platform/timers.h"
 #include "services/platform_services.h"
+#include "storage/data_file.h"
 
 namespace fs = std::filesystem;
 
@@ -63,6 +64,15 @@ void KeyDown(int key) {
     Note("answer " + std::to_string(answer));
   }
   if (key == 'P') SoundPlayResource(129);
+  if (key == 'W' && CreateDataFile("toy.bin") == 1) {
+    WriteBlock("\1\0\0\0", 4);
+    CommitDataFile();
+  }
+  if (key == 'R' && OpenDataFile("toy.bin") == 1) {
+    char bytes[8];
+    ReadBlock(bytes, 8);
+    CloseDataFile();
+  }
 }
 
 // A right click at x = 50 opens a menu of two items, chosen by letter.
@@ -291,6 +301,12 @@ TEST_F(DriverRunTest, TheMenuIsLoggedWhenItOpensAndWhenAnItemIsChosen) {
   const Lines windows = LogWith("window");
   ASSERT_EQ(windows.size(), 6u);
   EXPECT_EQ(windows[1], "0 window open menu \"\"");
+}
+
+TEST_F(DriverRunTest, DataFilesWrittenAndReadAreLoggedWithTheirSize) {
+  EXPECT_EQ(Run("key W\nkey R\n"), 3);
+  EXPECT_EQ(LogWith("file"), (Lines{"0 file write toy.bin 4", "0 file read toy.bin 4"}));
+  EXPECT_TRUE(fs::exists(options.startDir + "/toy.bin"));
 }
 
 }  // namespace

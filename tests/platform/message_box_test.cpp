@@ -174,6 +174,34 @@ TEST_F(MessageBoxTest, LongTextWrapsWithinTheDesktop) {
   ShowMessageBox(0, text.c_str(), "Caption", BoxOk, IconInformation, ModalSystem);
 }
 
+std::string openText;
+Rect openRect;
+
+// However long, the text is shown and recorded whole: the box grows up to
+// the desktop and the text wraps inside it, wider than usual when it needs
+// the room.
+TEST_F(MessageBoxTest, TextIsNeverCutAndTheBoxGrowsUpToTheDesktop) {
+  std::string text;
+  while (text.size() < 2400) text += "The casino forwards you another $500 so that you can play. ";
+  text += "The end.";
+  HeadlessSetBoxObserver([](const BoxRecord& box) {
+    openText = box.text;
+    openRect = box.screenRect;
+  });
+  ShowMessageBox(main, text.c_str(), "Attention!", BoxOk, IconInformation, ModalOwner);
+  EXPECT_EQ(openText, text);
+  EXPECT_GE(openRect.left, 0);
+  EXPECT_GE(openRect.top, 0);
+  EXPECT_LE(openRect.right, 640);
+  EXPECT_LE(openRect.bottom, 480);
+  EXPECT_GT(openRect.right - openRect.left, 500) << "wider than a box of the usual width";
+  // The log keeps its own copy, also once another box has been shown.
+  ShowMessageBox(main, "Short.", "Attention!", BoxOk, IconInformation, ModalOwner);
+  ASSERT_EQ(HeadlessBoxCount(), 2);
+  EXPECT_EQ(std::string(HeadlessBoxAt(0)->text), text);
+  EXPECT_STREQ(HeadlessBoxAt(1)->text, "Short.");
+}
+
 TEST_F(MessageBoxTest, WithNoDesktopTheBoxFailsButIsRecorded) {
   HeadlessStop();
   EXPECT_EQ(ShowMessageBox(0, "x", "y", BoxOk, IconInformation, ModalSystem), AnswerFailed);

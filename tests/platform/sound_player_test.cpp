@@ -38,6 +38,18 @@ std::string Format(uint32_t tag, uint32_t channels, uint32_t rate, uint32_t bits
   return f;
 }
 
+// A PCM format whose block alignment (bytes per frame) is given outright.
+std::string FormatAligned(uint32_t channels, uint32_t bits, uint32_t blockAlign) {
+  std::string f;
+  PutLe(f, 1, 2);
+  PutLe(f, channels, 2);
+  PutLe(f, 11025, 4);
+  PutLe(f, 11025 * blockAlign, 4);
+  PutLe(f, blockAlign, 2);
+  PutLe(f, bits, 2);
+  return f;
+}
+
 std::string Riff(const std::string& chunks) {
   std::string out = "RIFF";
   PutLe(out, static_cast<uint32_t>(chunks.size() + 4), 4);
@@ -118,6 +130,31 @@ TEST(ParseWave, RefusesWhatItCannotPlay) {
   }
   WaveSound w;
   EXPECT_EQ(ParseWave(nullptr, 0, &w), 0);
+}
+
+// The frames are counted in blocks: a block alignment of zero, or one that
+// is not channels x bits / 8, is refused rather than divided by or trusted.
+TEST(ParseWave, RefusesABlockAlignmentThatDoesNotMatchTheFormat) {
+  struct Case {
+    uint32_t channels, bits, blockAlign;
+    int accepted;
+  };
+  const Case cases[] = {
+      {1, 16, 2, 1}, {2, 16, 4, 1}, {1, 8, 1, 1},  {2, 8, 2, 1},  {1, 16, 0, 0},
+      {1, 8, 0, 0},  {2, 16, 0, 0}, {1, 16, 1, 0}, {1, 16, 4, 0}, {2, 16, 2, 0},
+      {1, 8, 2, 0},  {2, 8, 1, 0},  {2, 16, 3, 0},
+  };
+  const std::string samples(48, '\5');
+  for (const Case& c : cases) {
+    const std::string wave = Riff(Chunk("fmt ", FormatAligned(c.channels, c.bits, c.blockAlign)) +
+                                  Chunk("data", samples));
+    WaveSound w{};
+    ASSERT_EQ(Parse(wave, &w), c.accepted)
+        << c.channels << " channels, " << c.bits << " bits, block " << c.blockAlign;
+    if (c.accepted) {
+      EXPECT_EQ(w.frames, samples.size() / c.blockAlign);
+    }
+  }
 }
 
 TEST(ParseWave, EveryTruncationStaysInsideTheBytes) {

@@ -48,6 +48,23 @@ TEST_F(TimersTest, ScriptedInputBeforeTheTimerComesFirst) {
   EXPECT_EQ(GetMessageWait(&m), -1) << "a killed timer never fires";
 }
 
+// Timers come last: a window waiting for its paint is painted
+// before a timer that is due is delivered.
+TEST_F(TimersTest, PendingPaintComesBeforeADueTimer) {
+  ASSERT_TRUE(SetWindowTimer(window, 7, 100));
+  HeadlessClockAdvance(250);
+  WindowInvalidate(window);
+  Message m;
+  ASSERT_EQ(PeekMessageNow(&m), 1);
+  EXPECT_EQ(m.id, MsgPaint);
+  EXPECT_EQ(m.window, window);
+  DispatchWindowMessage(m);
+  ASSERT_EQ(PeekMessageNow(&m), 1);
+  EXPECT_EQ(m.id, MsgTimer);
+  EXPECT_EQ(m.wParam, 7);
+  EXPECT_EQ(PeekMessageNow(&m), 0) << "one paint and one late timer";
+}
+
 TEST_F(TimersTest, LateTimerDeliversOnceAndWorksAcrossTheClockWrap) {
   HeadlessClockSet(0xFFFFF000u);
   SetWindowTimer(window, 3, 0x2000);

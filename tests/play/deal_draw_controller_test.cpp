@@ -10,6 +10,9 @@
 #include "platform/clock.h"
 #include "platform/headless/headless_clock.h"
 #include "platform/headless/headless_sound.h"
+#include "platform/message_box.h"
+#include "platform/modal_loop.h"
+#include "platform/window.h"
 #include "tests/view/table_fixture.h"
 
 namespace {
@@ -497,6 +500,9 @@ struct NoticeSeen {
   std::string text;
   int32_t credits = -1;
   bool metersShowZero = false;
+  int kind = -1;
+  int icon = -1;
+  int mainWindowEnabled = -1;
 };
 NoticeSeen Notice;
 
@@ -504,6 +510,9 @@ void RecordNotice(const BoxRecord& box) {
   ++Notice.count;
   Notice.caption = box.caption;
   Notice.text = box.text;
+  Notice.kind = box.kind;
+  Notice.icon = box.icon;
+  Notice.mainWindowEnabled = WindowIsEnabled(MainWindowHandle);
   Notice.credits = Game.credits;
   Notice.metersShowZero = ControllerTest::MetersShowZero();
 }
@@ -523,6 +532,11 @@ TEST_F(ControllerTest, ALostLastCreditIsRefilledAfterTheNotice) {
   EXPECT_EQ(Notice.text,
             "You're out of money!  Luckily, however, the casino has decided to forward you "
             "another $500 so that you can keep playing.");
+  // An information box owned by the main window, which it disables while it
+  // shows: modal to the program only, not to the whole system.
+  EXPECT_EQ(Notice.kind, ModalOwner);
+  EXPECT_EQ(Notice.icon, IconInformation);
+  EXPECT_EQ(Notice.mainWindowEnabled, 0);
   EXPECT_EQ(Notice.credits, 0);
   EXPECT_TRUE(Notice.metersShowZero);
   EXPECT_EQ(Game.credits, 500);

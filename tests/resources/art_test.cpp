@@ -3,7 +3,9 @@
 // the backgrounds where the painter pastes its pieces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -237,6 +239,96 @@ TEST(ArtCards, BackAndPlacesShareTheCardEdge) {
   }
 }
 
+// The pixels of one card of a set's sheet, its face without the dark edge.
+struct Card {
+  const Picture* sheet;
+  int left, top, width, height;
+  Rgb At(int x, int y) const { return sheet->At(left + x, top + y); }
+};
+
+Card CardOf(const Picture& sheet, const Set& s, int code) {
+  return {&sheet, 1 + (s.CardW() + 1) * (code % 13), 1 + (s.CardH() + 1) * (code / 13),
+          s.CardW() - 1, s.CardH() - 1};
+}
+
+// The inside of a court card's frame (card units 15..66 by 5..93 of 81 x 98),
+// two pixels clear of its border.
+struct Frame {
+  int left, top, right, bottom;
+};
+
+Frame FrameOf(const Card& c) {
+  return {15 * c.width / 81 + 3, 5 * c.height / 98 + 3, 66 * c.width / 81 - 2,
+          93 * c.height / 98 - 2};
+}
+
+int Difference(Rgb a, Rgb b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// A double-headed figure: the lower half is the upper one turned about the
+// card's centre, and a dark line divides them at the waist.
+TEST(ArtCards, CourtFiguresAreMirroredAtADividingLine) {
+  for (const Set& s : kSets) {
+    const Picture sheet = Load(138 + s.offset);
+    for (int suit = 0; suit < 4; ++suit) {
+      for (int rank = 10; rank <= 12; ++rank) {
+        const Card c = CardOf(sheet, s, 13 * suit + rank);
+        const Frame f = FrameOf(c);
+        long sum = 0, pixels = 0, far = 0;
+        for (int y = f.top; y < c.height / 2; ++y) {
+          for (int x = f.left; x < f.right; ++x) {
+            const int d = Difference(c.At(x, y), c.At(c.width - 1 - x, c.height - 1 - y));
+            sum += d;
+            far += d > 60;
+            ++pixels;
+          }
+        }
+        EXPECT_LT(sum / pixels, 4) << "card " << 13 * suit + rank << " of set " << s.offset;
+        EXPECT_LT(far * 100, pixels) << "card " << 13 * suit + rank << " of set " << s.offset;
+        // the middle rows are darker than the rows a few pixels above and below
+        auto rowBrightness = [&](int y) {
+          long b = 0;
+          for (int x = f.left; x < f.right; ++x) b += Brightness(c.At(x, y));
+          return b / (f.right - f.left);
+        };
+        const int mid = c.height / 2;
+        const long line = std::min(rowBrightness(mid - 1), rowBrightness(mid));
+        EXPECT_LT(line + 30, std::min(rowBrightness(mid - 4), rowBrightness(mid + 3)))
+            << "no dividing line on card " << 13 * suit + rank << " of set " << s.offset;
+      }
+    }
+  }
+}
+
+// Every jack, queen and king is a figure of its own, not one figure recoloured
+// by suit only: the frames of any two court cards differ over much of their
+// area.
+TEST(ArtCards, EachCourtCardHasAFigureOfItsOwn) {
+  for (const Set& s : kSets) {
+    const Picture sheet = Load(138 + s.offset);
+    std::vector<int> codes;
+    for (int suit = 0; suit < 4; ++suit) {
+      for (int rank = 10; rank <= 12; ++rank) codes.push_back(13 * suit + rank);
+    }
+    for (size_t i = 0; i < codes.size(); ++i) {
+      for (size_t j = i + 1; j < codes.size(); ++j) {
+        const Card a = CardOf(sheet, s, codes[i]), b = CardOf(sheet, s, codes[j]);
+        const Frame f = FrameOf(a);
+        long differ = 0, pixels = 0;
+        for (int y = f.top; y < f.bottom; ++y) {
+          for (int x = f.left; x < f.right; ++x) {
+            differ += Difference(a.At(x, y), b.At(x, y)) > 90;
+            ++pixels;
+          }
+        }
+        EXPECT_GT(differ * 5, pixels) << "cards " << codes[i] << " and " << codes[j] << " of set "
+                                      << s.offset << " differ in " << differ << " of " << pixels;
+      }
+    }
+  }
+}
+
 TEST(ArtDigits, CellsHoldLitDigitsBetweenLightSeparators) {
   for (const Set& s : kSets) {
     const Picture p = Load(142 + s.offset);
@@ -259,6 +351,107 @@ TEST(ArtDigits, CellsHoldLitDigitsBetweenLightSeparators) {
     }
     // digit 8 lights every segment that 0 and 1 do, and more
     EXPECT_NE(p.At(s.Digit(8).left + 3, height / 2), p.At(s.Digit(0).left + 3, height / 2));
+  }
+}
+
+bool IsLit(Rgb c) { return c.r >= 180; }
+
+// The meters' digits are lit LED segments in one colour, about a fifth of
+// the cell wide, filling the cell, with the unlit segments faint behind.
+TEST(ArtDigits, DigitsAreLitSegmentsOverFaintUnlitOnes) {
+  for (const Set& s : kSets) {
+    const Picture p = Load(142 + s.offset);
+    const int height = s.Digit(0).bottom;
+    for (int d = 0; d < DigitCount; ++d) {
+      for (int y = 0; y < height; ++y) {
+        for (int x = s.Digit(d).left; x < s.Digit(d).right; ++x) {
+          const Rgb c = p.At(x, y);
+          if (!IsLit(c)) continue;
+          EXPECT_TRUE(c.g * 2 < c.r && c.b * 2 < c.r) << "digit " << d << " at " << x << "," << y;
+        }
+      }
+    }
+    // 8 lights from the top rows to the bottom and across the cell
+    const Rect eight = s.Digit(8);
+    int top = height, bottom = 0, left = eight.right, right = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = eight.left; x < eight.right; ++x) {
+        if (!IsLit(p.At(x, y))) continue;
+        top = std::min(top, y), bottom = std::max(bottom, y);
+        left = std::min(left, x), right = std::max(right, x);
+      }
+    }
+    EXPECT_LE(top, 2);
+    EXPECT_GE(bottom, height - 2);
+    EXPECT_LE(left, eight.left + 1);
+    EXPECT_GE(right, eight.right - 3);
+    // the strokes of 0 in its upper half
+    const Rect zero = s.Digit(0);
+    const int width = zero.right - zero.left;
+    int stroke = 0;
+    for (int x = zero.left; x < zero.right; ++x) stroke += IsLit(p.At(x, height / 4));
+    EXPECT_GE(stroke * 7, 2 * width) << s.offset;
+    EXPECT_LE(stroke * 7, 2 * width * 2) << s.offset;
+    // the bottom bar of 7 and the middle bar of 0 are unlit but faintly there;
+    // both are lit in 8
+    const struct { int digit, y; } unlit[] = {{7, height - 2}, {0, height / 2}};
+    for (const auto& u : unlit) {
+      const Rect cell = s.Digit(u.digit);
+      const Rgb c = p.At((cell.left + cell.right - 1) / 2, u.y);
+      EXPECT_TRUE(c.r >= 15 && c.r <= 90 && c.r > 2 * c.g)
+          << "digit " << u.digit << " of set " << s.offset << ": " << c.r << "," << c.g << ","
+          << c.b;
+      EXPECT_TRUE(IsLit(p.At((eight.left + eight.right - 1) / 2, u.y))) << s.offset;
+    }
+  }
+}
+
+// The lit lamp stands out from the row labels beside it: many of its pixels
+// are brighter than the brightest label, and it is far brighter than the
+// poster around it.
+TEST(ArtLamp, LitLampOutshinesTheRowLabels) {
+  for (const Set& s : kSets) {
+    const Picture table = Load(128 + s.offset), lamp = Load(144 + s.offset),
+                  mask = Load(145 + s.offset);
+    const TableGeometry& t = s.Table();
+    int brightestLabel = 0;
+    for (int y = t.lampY[9]; y < t.lampY[1] + s.lampH; ++y) {
+      for (int x = t.lampX + s.lampW; x < t.betPanel.x; ++x) {
+        brightestLabel = std::max(brightestLabel, Brightness(table.At(x, y)));
+      }
+    }
+    int brighter = 0, inside = 0;
+    long lit = 0, ground = 0;
+    for (int y = 0; y < s.lampH; ++y) {
+      for (int x = 0; x < s.lampW; ++x) {
+        ground += Brightness(table.At(t.lampX + x, t.lampY[9] + y));
+        if (mask.Index(x, y) != 255) continue;
+        ++inside;
+        lit += Brightness(lamp.At(x, y));
+        brighter += Brightness(lamp.At(x, y)) > brightestLabel;
+      }
+    }
+    EXPECT_GT(brighter * 12, s.lampW * s.lampH) << s.offset << ": " << brighter;
+    EXPECT_GT(lit / inside, ground / (s.lampW * s.lampH) + 75) << s.offset;
+  }
+}
+
+// A hold marker sits on clean felt: no trim line or shadow in its place.
+TEST(ArtBackground, HoldPlacesAreCleanFelt) {
+  for (const Set& s : kSets) {
+    const Picture table = Load(128 + s.offset), mask = Load(141 + s.offset);
+    for (const Point& at : s.Table().holdMarkers) {
+      int darkest = 255, brightest = 0;
+      for (int y = 0; y < mask.height; ++y) {
+        for (int x = 0; x < mask.width; ++x) {
+          const Rgb c = table.At(at.x + x, at.y + y);
+          ASSERT_TRUE(c.g > c.r + 20 && c.g > c.b) << "not felt at " << at.x + x << "," << at.y + y;
+          darkest = std::min(darkest, Brightness(c));
+          brightest = std::max(brightest, Brightness(c));
+        }
+      }
+      EXPECT_LE(brightest - darkest, 14) << "the felt under the marker at " << at.x;
+    }
   }
 }
 

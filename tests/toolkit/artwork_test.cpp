@@ -1,10 +1,12 @@
 // The toolkit on the program's own pictures, checked against the stored
 // bytes of the resources themselves.
+#include <cmath>
 #include <cstring>
 
 #include "resources/resource_table.h"
 #include "tests/toolkit/toolkit_fixture.h"
 #include "toolkit/copy.h"
+#include "view/table_geometry.h"
 
 namespace {
 
@@ -120,4 +122,42 @@ TEST_F(Artwork, PalettePictureFillsTheMiddleOfAnEightBitPalette) {
     EXPECT_EQ(SharedPalette[10 + i].red, system[i].red) << i;
     EXPECT_EQ(SharedPalette[10 + i].blue, system[i].blue) << i;
   }
+}
+
+// Pasted as the painter pastes them (the 800 set's wider faces scaled into
+// the mask's rectangle), the button faces show the wood around the button
+// exactly as the background has it: no seam where face and table meet.
+TEST_F(Artwork, ButtonFacesMeetTheWoodWithoutASeam) {
+  for (int set = 0; set < 2; ++set) {
+    const int offset = set * 400;
+    const Stored background = ReadStored(TablePicture + offset);
+    Rect tableRect;
+    const BitmapId table = tb_CreateBitmap(&tableRect, TablePicture + offset, 24);
+    for (int face = 0; face < 9; ++face) {
+      Rect faceRect, maskRect;
+      const BitmapId picture = tb_CreateBitmap(&faceRect, 129 + face + offset, 24);
+      const BitmapId mask = tb_CreateBitmap(&maskRect, 143 + offset, 8);
+      const Point at = TableGeometries[set].buttons[face / 3];
+      Rect to = maskRect;
+      tb_OffsetRect(&to, at.x, at.y);
+      tb_CopyMaskedBitmap(picture, mask, table, &faceRect, &maskRect, &to);
+      // the wood in the corners, outside the button's rim
+      const double cx = (to.left + to.right) / 2.0, cy = (to.top + to.bottom) / 2.0;
+      const double rim = (maskRect.right + 3) / 2.0;
+      int wood = 0;
+      for (int y = to.top; y < to.bottom; ++y) {
+        for (int x = to.left; x < to.right; ++x) {
+          if (std::hypot(x + 0.5 - cx, y + 0.5 - cy) < rim) continue;
+          ++wood;
+          ASSERT_EQ(BitmapPixel(table, x, y), background.Color(x, y))
+              << "face " << 129 + face + offset << " at " << x << "," << y;
+        }
+      }
+      EXPECT_GT(wood, 200) << face;
+      tb_DisposeBitmap(picture);
+      tb_DisposeBitmap(mask);
+    }
+    tb_DisposeBitmap(table);
+  }
+  EXPECT_TRUE(Errors().empty());
 }

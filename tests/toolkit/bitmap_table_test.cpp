@@ -1,7 +1,13 @@
 #include "toolkit/bitmap_table.h"
 
+#include <string>
+
+#include "platform/messages.h"
+#include "platform/window.h"
 #include "services/platform_services.h"
+#include "tests/platform/message_log.h"
 #include "tests/toolkit/toolkit_fixture.h"
+#include "toolkit/copy.h"
 
 using BitmapTable = ToolkitTest;
 
@@ -132,6 +138,65 @@ TEST_F(BitmapTable, RefusedWindowAndFreeWindowSlotsAreReported) {
                                                 "Invalid window! (tb_GetClientRect)"}));
 }
 
+struct ShowCase {
+  const char* name;
+  int showCommand;
+  bool visible;
+  bool minimized;
+};
+
+class OpenWindowShow : public ToolkitTest, public ::testing::WithParamInterface<ShowCase> {
+ protected:
+  void SetUp() override {
+    ToolkitTest::SetUp();
+    MessageLog().clear();
+    ToolkitWindowProc = LoggingProc;
+    ShowCommand = GetParam().showCommand;
+  }
+  void TearDown() override {
+    ShowCommand = ShowNormal;
+    ToolkitWindowProc = nullptr;
+    ToolkitTest::TearDown();
+  }
+};
+
+// The window takes the show state the program was started with; it is
+// painted once when that shows it, and a minimised one keeps the size it was
+// opened with, which the table's layout is chosen from.
+TEST_P(OpenWindowShow, WindowTakesTheShowCommandAndIsPaintedOnlyWhenShown) {
+  const ShowCase& c = GetParam();
+  const WindowId main = OpenMainWindow();
+  const PlatformWindow handle = tb_GetWindowHandle(main);
+  ASSERT_NE(handle, 0);
+  EXPECT_EQ(WindowIsMinimized(handle), c.minimized);
+  EXPECT_EQ(WindowAtPoint(Point{320, 240}) == handle, c.visible);
+  EXPECT_EQ(WindowFocus() == handle, c.visible);
+  EXPECT_EQ(CountLogged(handle, MsgPaint), c.visible ? 1 : 0);
+  Rect client;
+  tb_GetClientRect(main, &client);
+  EXPECT_EQ(client.right, 640);
+  EXPECT_EQ(client.bottom, 480);
+  // Drawing into a window that is not shown is no misuse.
+  const BitmapId picture = Solid(PictureA, 10, 10, 0xff0000);
+  const Rect r = {0, 0, 10, 10};
+  tb_CopyBitmap(picture, main, &r, &r, 0);
+  EXPECT_TRUE(Errors().empty());
+  // Restored, it is painted then.
+  ShowWindowState(handle, ShowRestore);
+  Message m;
+  while (PeekMessageNow(&m)) DispatchWindowMessage(m);
+  EXPECT_EQ(CountLogged(handle, MsgPaint), 1);
+  EXPECT_EQ(WindowAtPoint(Point{320, 240}), handle);
+}
+
+INSTANTIATE_TEST_SUITE_P(BitmapTable, OpenWindowShow,
+                         ::testing::Values(ShowCase{"Normal", ShowNormal, true, false},
+                                           ShowCase{"Minimized", ShowMinimized, false, true},
+                                           ShowCase{"Hidden", ShowHidden, false, false}),
+                         [](const ::testing::TestParamInfo<ShowCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
 TEST(RectOperations, SetOffsetAndPointInRect) {
   Rect r;
   tb_SetRect(&r, 30, 40, 130, 90);
@@ -158,5 +223,22 @@ TEST_F(BitmapTable, PictureOfTheOtherDepthIsConverted) {
       Load(PictureB, MakePicture24(2, 1, [](int x, int) { return x ? 0xffffffu : 0u; }), 8);
   EXPECT_EQ(BitmapPixel(narrow, 0, 0), 0x000000u);
   EXPECT_EQ(BitmapPixel(narrow, 1, 0), 0xffffffu);
+  EXPECT_TRUE(Errors().empty());
+}
+
+// An 8-bit picture made a 24-bit bitmap takes each pixel's colour from its
+// colour table, stored blue, green, red: red and blue must not trade places.
+TEST_F(BitmapTable, EightBitPictureKeepsItsColoursInATwentyFourBitBitmap) {
+  std::vector<uint32_t> table = GreyRamp();
+  const uint32_t colours[] = {0xff0000, 0x0000ff, 0x00ff00, 0x123456, 0xfe8001};
+  for (int i = 0; i < 5; ++i) table[i + 1] = colours[i];
+  const BitmapId id =
+      Load(PictureA, MakePicture8(5, 2, table, [](int x, int) { return x + 1; }), 24);
+  ASSERT_NE(id, NoId);
+  EXPECT_EQ(tb_GetBitmapDC(id)->surface->bitCount, 24);
+  for (int x = 0; x < 5; ++x) {
+    EXPECT_EQ(BitmapPixel(id, x, 0), colours[x]) << x;
+    EXPECT_EQ(BitmapPixel(id, x, 1), colours[x]) << x;
+  }
   EXPECT_TRUE(Errors().empty());
 }

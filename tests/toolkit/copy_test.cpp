@@ -1,5 +1,8 @@
 #include "toolkit/copy.h"
 
+#include <functional>
+#include <ostream>
+
 #include "platform/screen.h"
 #include "platform/window.h"
 #include "tests/toolkit/toolkit_fixture.h"
@@ -246,4 +249,111 @@ TEST_F(Copy, DrawPictureToAFreeBitmapIsReported) {
   EXPECT_EQ(out.left, 1);
   EXPECT_EQ(Errors(),
             std::vector<std::string>(2, "Invalid destination bitmap! (tb_DrawPictureToBitmap)"));
+}
+
+namespace {
+
+// Where each copy operation draws, for the cases that check one pixel rule
+// through all of them: the pixel colour of the destination at (x, y).
+enum CopyKind { PlainCopy, MaskedCopy, WindowCopy, DialogCopy };
+
+struct MirrorCopyCase {
+  const char* name;
+  CopyKind kind;
+  Rect from;
+  Rect to;
+  bool mirrorX;
+  bool mirrorY;
+};
+
+void PrintTo(const MirrorCopyCase& c, std::ostream* out) { *out << c.name; }
+
+class CopyMirror : public ToolkitTest, public ::testing::WithParamInterface<MirrorCopyCase> {};
+
+}  // namespace
+
+// A rectangle given right to left or bottom to top mirrors the picture, as
+// the platform's stretch does, in every copy that stretches.
+TEST_P(CopyMirror, ReversedRectangleMirrorsThePicture) {
+  const MirrorCopyCase& c = GetParam();
+  const BitmapId src = Load(PictureA, MakePicture24(20, 10, Pattern), 24);
+  const Rect placed = NormalizedRect(c.to);
+  std::function<uint32_t(int, int)> seen;
+  if (c.kind == PlainCopy || c.kind == MaskedCopy) {
+    const BitmapId dst = Solid(PictureB, 60, 40, Grey);
+    if (c.kind == PlainCopy) {
+      tb_CopyBitmap(src, dst, &c.from, &c.to, 0);
+    } else {
+      const BitmapId mask =
+          Load(MaskPicture, MakePicture8(20, 10, GreyRamp(), [](int, int) { return 255; }), 8);
+      tb_CopyMaskedBitmap(src, mask, dst, &c.from, &c.from, &c.to);
+    }
+    seen = [dst](int x, int y) { return BitmapPixel(dst, x, y); };
+  } else {
+    const WindowId window = OpenMainWindow();
+    const Rect all = {0, 0, 640, 480};
+    const BitmapId grey = Solid(PictureB, 640, 480, Grey);
+    tb_CopyBitmap(grey, window, &all, &all, 0);
+    if (c.kind == WindowCopy) {
+      tb_CopyBitmap(src, window, &c.from, &c.to, 0);
+    } else {
+      tb_CopyBitmapToDialog(tb_GetWindowHandle(window), src, &c.from, &c.to);
+    }
+    seen = [](int x, int y) { return HeadlessPixel(x, y); };
+  }
+  const Rect whole = NormalizedRect(c.from);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 60; ++x) {
+      uint32_t want = Grey;
+      if (tb_PointInRect(x, y, &placed)) {
+        const int i = c.mirrorX ? placed.right - 1 - x : x - placed.left;
+        const int j = c.mirrorY ? placed.bottom - 1 - y : y - placed.top;
+        want = Pattern(whole.left + i, whole.top + j);
+      }
+      ASSERT_EQ(seen(x, y), want) << x << "," << y;
+    }
+  }
+  EXPECT_TRUE(Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copy, CopyMirror,
+    ::testing::Values(
+        MirrorCopyCase{
+            "DestinationRightToLeft", PlainCopy, {0, 0, 20, 10}, {30, 5, 10, 15}, true, false},
+        MirrorCopyCase{"SourceBottomUp", PlainCopy, {2, 8, 14, 2}, {5, 5, 17, 11}, false, true},
+        MirrorCopyCase{
+            "BothWaysRoundIsUpright", PlainCopy, {14, 8, 2, 2}, {17, 11, 5, 5}, false, false},
+        MirrorCopyCase{
+            "MaskedTurnedRound", MaskedCopy, {0, 0, 20, 10}, {40, 30, 20, 20}, true, true},
+        MirrorCopyCase{
+            "WindowRightToLeft", WindowCopy, {0, 0, 20, 10}, {50, 2, 30, 12}, true, false},
+        MirrorCopyCase{"DialogBottomUp", DialogCopy, {0, 0, 20, 10}, {3, 30, 23, 20}, false, true}),
+    [](const ::testing::TestParamInfo<MirrorCopyCase>& param) { return param.param.name; });
+
+// Rows copied within one bitmap do not smear, and an overlap inside one row
+// moves the pixels as a copy through a temporary would.
+TEST_F(Copy, OverlappingCopyWithinOneBitmapGoesThroughATemporary) {
+  const BitmapId bitmap = Load(PictureA, MakePicture24(40, 30, Pattern), 24);
+  const Rect from = {0, 0, 30, 20};
+  const Rect to = {2, 1, 32, 21};
+  tb_CopyBitmap(bitmap, bitmap, &from, &to, 0);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const uint32_t want = tb_PointInRect(x, y, &to) ? Pattern(x - 2, y - 1) : Pattern(x, y);
+      ASSERT_EQ(BitmapPixel(bitmap, x, y), want) << x << "," << y;
+    }
+  }
+  // One pixel to the left in the same rows, through the block copy.
+  const BitmapId bits = Load(PictureB, MakePicture24(40, 30, Pattern), 24);
+  const Rect right = {1, 0, 40, 30};
+  const Rect corner = {0, 0, 0, 0};
+  tb_CopyBitmapBits(bits, bits, &right, &corner, 0);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      ASSERT_EQ(BitmapPixel(bits, x, y), x < 39 ? Pattern(x + 1, y) : Pattern(x, y))
+          << x << "," << y;
+    }
+  }
+  EXPECT_TRUE(Errors().empty());
 }

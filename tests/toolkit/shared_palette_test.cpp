@@ -1,8 +1,10 @@
 #include "toolkit/shared_palette.h"
 
 #include "platform/palette.h"
+#include "platform/screen.h"
 #include "tests/toolkit/toolkit_fixture.h"
 #include "toolkit/copy.h"
+#include "toolkit/paint.h"
 
 namespace {
 
@@ -126,6 +128,35 @@ TEST_F(EightBitDisplay, MaskedPasteOnTheScreenIsExact) {
       ASSERT_EQ(HeadlessPixel(x, y), inShape(x, y) ? 0xff0000u : 0x008080u) << x << "," << y;
     }
   }
+}
+
+// The palette step after a change to an 8-bit display: the palette exists
+// and is not made again, but the 8-bit bitmap made then realises it, so the
+// display shows the picture colours again.
+TEST_F(EightBitDisplay, EveryEightBitBitmapRealisesThePaletteAgainAfterADisplayChange) {
+  const WindowId window = OpenMainWindow();
+  const std::vector<uint32_t> table = DistinctTable();
+  RegisterTestPicture(PictureA,
+                      MakePicture8(16, 16, table, [](int x, int y) { return y * 16 + x; }));
+  Rect r;
+  tb_DisposeBitmap(tb_CreateBitmap(&r, PictureA, 8));
+  const PaletteEntry* made = SharedPalette;
+  ASSERT_EQ(Rgb(SystemPaletteEntries()[110]), table[100]);
+  ASSERT_EQ(ScreenSetMode(640, 480, 24), 1);
+  ASSERT_EQ(ScreenSetMode(640, 480, 8), 1);
+  ASSERT_NE(Rgb(SystemPaletteEntries()[110]), table[100]) << "the new display starts afresh";
+
+  tb_DisposeBitmap(tb_CreateBitmap(&r, PictureA, 8));
+  EXPECT_EQ(SharedPalette, made);
+  for (int i = 10; i < 246; ++i) {
+    EXPECT_EQ(Rgb(SystemPaletteEntries()[i]), Rgb(SharedPalette[i])) << i;
+  }
+  // Painted in picture colour 100 (16-bit components), the window shows it.
+  tb_SetForeColor(window, 100 * 255, 155 * 255, 0x37 * 255);
+  const Rect square = {20, 20, 30, 30};
+  tb_PaintRect(window, &square);
+  EXPECT_EQ(HeadlessPixel(25, 25), table[100]);
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(EightBitDisplay, ResetMakesEveryFreeSystemEntryBlack) {

@@ -8,7 +8,8 @@
 // picture and the icon's images; table_640.png and table_800.png a table
 // composed from the set's pictures (cards, hold markers, the three button
 // states, a lamp, the bet panel and the meters), pasted the way the painter
-// pastes them, so that the geometry can be checked by eye.
+// pastes them, so that the geometry can be checked by eye; courts_640.png and
+// courts_800.png the twelve court cards of each set at 3x.
 #include <png.h>
 
 #include <cstdint>
@@ -198,12 +199,14 @@ bool WritePng(const std::string& path, const Image& img) {
 }
 
 // The painter's masked paste: OR the mask, then AND the picture, the picture
-// scaled (nearest neighbour) into the mask's rectangle.
+// scaled into the mask's rectangle by the toolkit's stretch, which takes the
+// picture's pixel under each target pixel's centre.
 void PasteMasked(const Image& picture, const Image& mask, Image* dst, int x, int y) {
   for (int row = 0; row < mask.height; ++row) {
     for (int col = 0; col < mask.width; ++col) {
       if (x + col >= dst->width || y + row >= dst->height) continue;
-      const int sx = col * picture.width / mask.width, sy = row * picture.height / mask.height;
+      const int sx = (2 * col + 1) * picture.width / (2 * mask.width),
+                sy = (2 * row + 1) * picture.height / (2 * mask.height);
       const uint8_t* m = &mask.rgb[(static_cast<size_t>(row) * mask.width + col) * 3];
       const uint8_t* p = &picture.rgb[(static_cast<size_t>(sy) * picture.width + sx) * 3];
       uint8_t* d = dst->At(x + col, y + row);
@@ -286,6 +289,28 @@ bool ComposeTable(int32_t layout, Image* table) {
   return true;
 }
 
+// The twelve court cards of a set's sheet at three times their size, a row
+// per suit (jack, queen, king), so that a person can judge the faces.
+Image CourtCards(int32_t layout) {
+  Image sheet;
+  if (!LoadPicture(CardSheetPicture + layout, &sheet)) return sheet;
+  const int cardW = sheet.width / 13 - 1, cardH = sheet.height / 4 - 1;  // with its edge
+  constexpr int kZoom = 3, kGap = 12;
+  Image out = Blank(kGap + 3 * (cardW * kZoom + kGap), kGap + 4 * (cardH * kZoom + kGap), 80);
+  for (int suit = 0; suit < 4; ++suit) {
+    for (int rank = 0; rank < 3; ++rank) {
+      const int left = 1 + (cardW + 1) * (10 + rank), top = 1 + (cardH + 1) * suit;
+      const int x = kGap + rank * (cardW * kZoom + kGap), y = kGap + suit * (cardH * kZoom + kGap);
+      for (int row = 0; row < cardH * kZoom; ++row) {
+        for (int col = 0; col < cardW * kZoom; ++col) {
+          std::memcpy(out.At(x + col, y + row), sheet.At(left + col / kZoom, top + row / kZoom), 3);
+        }
+      }
+    }
+  }
+  return out;
+}
+
 std::vector<std::pair<int, Image>> Pictures(const std::vector<int>& ids) {
   std::vector<std::pair<int, Image>> out;
   for (int id : ids) {
@@ -307,6 +332,8 @@ int main(int argc, char** argv) {
     ok = WritePng(dir + "/sheet_" + set + ".png", Sheet(Pictures(ids), 1400)) && ok;
     Image table;
     ok = ComposeTable(layout, &table) && WritePng(dir + "/table_" + set + ".png", table) && ok;
+    const Image courts = CourtCards(layout);
+    ok = courts.width > 0 && WritePng(dir + "/courts_" + set + ".png", courts) && ok;
   }
   std::vector<std::pair<int, Image>> dialogs = Pictures({2001, 2003, 153, 155, 174});
   for (const Image& icon : LoadIconImages()) dialogs.emplace_back(176, icon);

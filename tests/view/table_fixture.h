@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/byte_order.h"
 #include "engine/game_state.h"
 #include "platform/geometry.h"
 #include "platform/headless/headless.h"
@@ -45,12 +46,6 @@ struct Picture {
     return static_cast<uint32_t>(p[2]) << 16 | p[1] << 8 | p[0];
   }
 };
-
-inline int32_t ReadInt32(const unsigned char* p) {
-  int32_t v;
-  std::memcpy(&v, p, 4);
-  return v;
-}
 
 inline Picture LoadPicture(int id) {
   const ResourceData data = FindResourceData(ResourcePicture, id);

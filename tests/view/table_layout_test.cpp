@@ -159,3 +159,32 @@ TEST_F(DisplayChangeTest, EmptiesTheMarkerRectanglesOfTheOldSet) {
 }
 
 }  // namespace
+
+namespace {
+
+class MinimisedStartTest : public TableFixture {
+ protected:
+  void SetUp() override { ShowCommand = ShowMinimized; }
+  void TearDown() override {
+    ShowCommand = ShowNormal;
+    TableFixture::TearDown();
+  }
+};
+
+// A start asked for minimised opens the main window minimised at the
+// desktop's size: the table is laid out for that size, the start-up runs to
+// its end, and the restored window shows the opening table.
+TEST_F(MinimisedStartTest, LaysOutTheTableAndRunsToTheEnd) {
+  StartGame(1024, 768);
+  EXPECT_TRUE(WindowIsMinimized(MainWindowHandle));
+  EXPECT_EQ(TableLayout, Layout800);
+  EXPECT_EQ(TableOriginX(), 112);
+  EXPECT_EQ(TableOriginY(), 84);
+  EXPECT_EQ(Game.phase, PhaseBetting);
+  ShowWindowState(MainWindowHandle, ShowRestore);
+  ASSERT_FALSE(WindowIsMinimized(MainWindowHandle));
+  RepaintTable(MainWindowId);
+  ExpectNewGameTable();
+}
+
+}  // namespace

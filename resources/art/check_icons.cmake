@@ -1,0 +1,32 @@
+# Runs make_art and fails unless it wrote the desktop icons: PNG files of
+# 48, 64, 128 and 256 pixels square, 8-bit RGBA.
+#   cmake -DMAKE_ART=path -DOUT=folder -P check_icons.cmake
+file(REMOVE_RECURSE ${OUT})
+execute_process(COMMAND ${MAKE_ART} ${OUT} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "make_art ${OUT} failed: ${status}")
+endif()
+foreach(size 48 64 128 256)
+  set(file ${OUT}/icon_${size}.png)
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "no ${file}")
+  endif()
+  # the signature, then the header chunk: width, height, depth 8, colour type 6
+  file(READ ${file} head LIMIT 26 HEX)
+  math(EXPR expected_size "${size}" OUTPUT_FORMAT HEXADECIMAL)
+  string(SUBSTRING ${expected_size} 2 -1 digits)
+  string(LENGTH ${digits} length)
+  math(EXPR pad "8 - ${length}")
+  string(REPEAT 0 ${pad} zeros)
+  set(side ${zeros}${digits})
+  set(want "89504e470d0a1a0a0000000d49484452${side}${side}0806")
+  if(NOT head STREQUAL want)
+    message(FATAL_ERROR "icon_${size}.png starts ${head}, not ${want}")
+  endif()
+  # not one colour: the icon is a picture, not an empty canvas
+  file(SIZE ${file} bytes)
+  if(bytes LESS 400)
+    message(FATAL_ERROR "icon_${size}.png is only ${bytes} bytes")
+  endif()
+endforeach()
+message(STATUS "the four desktop icons are there")

@@ -1,0 +1,64 @@
+// The data-file layer that the saved game and the preferences file go
+// through: at most one data file is open at a time, for the few calls of one
+// save or one load.
+//
+// A file is never written in place. CreateDataFile opens a temporary file in
+// the folder of the file to be written; CommitDataFile flushes it to the disk
+// and renames it over that file, so a save that fails at any point leaves the
+// old file exactly as it was and no temporary file behind.
+//
+// Observing the files: a test or the scripted driver may set an observer,
+// called once for each file read or written, with the file's path (the one
+// asked for, not the temporary one) and the bytes moved. The driver logs each
+// call as "T file read PATH BYTES" or "T file write PATH BYTES". A read is
+// reported when its file is closed, with the bytes read however far it got;
+// a write only once its file is in place. None is set at program load, and
+// nothing is logged then.
+#pragma once
+
+#include <cstdint>
+
+enum DataFileKind : int {
+  DataFileRead = 0,
+  DataFileWrite = 1,
+};
+
+using DataFileObserver = void (*)(int kind, const char* path, int bytes);
+
+// Sets the observer; null removes it.
+void SetDataFileObserver(DataFileObserver observer);
+
+// Called by OpenGameFile and OpenPreferencesFile: opens the regular file at
+// path for reading. 1 when it is open, -1 when it cannot be opened (the data
+// file stays closed).
+int OpenDataFile(const char* path);
+
+// Called by CreateGameFile and CreatePreferencesFile: opens a new temporary
+// file for writing beside path (through a symbolic link, beside the file it
+// names), to take path's place when committed. An existing file that may not
+// be written, or a folder, is refused. 1 when it is open, -1 when not.
+int CreateDataFile(const char* path);
+
+// Writes size bytes at the data file's position: 0 when all of them were
+// written, 1 when one failed or no data file is open for writing.
+int WriteBlock(const void* data, int32_t size);
+
+// Reads up to size bytes from the data file's position into data: 0 when the
+// system reports no failure, whatever the number of bytes delivered (the
+// rest of data keeps its bytes), 1 when it fails or no file is open for
+// reading.
+int ReadBlock(void* data, int32_t size);
+
+// Called once every block of a written file succeeded: flushes the
+// temporary file to the disk, closes it and renames it over the file it
+// stands for. 0 done; 1 failed, the temporary file removed and the old file
+// untouched.
+int CommitDataFile();
+
+// Closes the data file if one is open; a written file not committed is
+// removed, so the file it was to replace stays as it was.
+void CloseDataFile();
+
+// The system's error number of the last failure of the calls above, for a
+// report; 0 when there was none.
+int DataFileError();

@@ -1,0 +1,72 @@
+#include "platform/settings_folder.h"
+
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <string>
+
+#include "tests/platform/environment.h"
+#include "tests/platform/temp_folder.h"
+
+namespace {
+
+std::string Path() {
+  char out[PATH_MAX];
+  return SettingsFolderPath(out, sizeof out) ? out : "(none)";
+}
+
+TEST(SettingsFolder, AnAbsoluteConfigHomeIsTaken) {
+  ScopedEnvironment config("XDG_CONFIG_HOME", "/somewhere/config");
+  ScopedEnvironment home("HOME", "/home/player");
+  EXPECT_EQ(Path(), "/somewhere/config/tallowmere-poker");
+}
+
+TEST(SettingsFolder, OtherwiseTheHomesConfigFolder) {
+  ScopedEnvironment home("HOME", "/home/player");
+  ScopedEnvironment config("XDG_CONFIG_HOME", nullptr);
+  EXPECT_EQ(Path(), "/home/player/.config/tallowmere-poker");
+  config.Set("relative/config");
+  EXPECT_EQ(Path(), "/home/player/.config/tallowmere-poker");
+  config.Set("");
+  EXPECT_EQ(Path(), "/home/player/.config/tallowmere-poker");
+}
+
+TEST(SettingsFolder, WithoutAHomeTheAccountsHome) {
+  ScopedEnvironment config("XDG_CONFIG_HOME", nullptr);
+  ScopedEnvironment home("HOME", nullptr);
+  const passwd* account = getpwuid(getuid());
+  ASSERT_NE(account, nullptr);
+  EXPECT_EQ(Path(), std::string(account->pw_dir) + "/.config/tallowmere-poker");
+}
+
+TEST(SettingsFolder, APathThatDoesNotFitIsNone) {
+  ScopedEnvironment config("XDG_CONFIG_HOME", "/config");
+  char out[8];
+  EXPECT_FALSE(SettingsFolderPath(out, sizeof out));
+  EXPECT_STREQ(out, "");
+}
+
+TEST(SettingsFolder, MissingFoldersAreMadeOwnerOnly) {
+  TempFolder folder;
+  const std::string path = folder / "a/b/tallowmere-poker";
+  ASSERT_TRUE(MakeSettingsFolder(path.c_str()));
+  for (const std::string& made : {folder / "a", folder / "a/b", path}) {
+    struct stat info;
+    ASSERT_EQ(stat(made.c_str(), &info), 0) << made;
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << made;
+  }
+  EXPECT_TRUE(MakeSettingsFolder(path.c_str())) << "an existing folder will do";
+}
+
+TEST(SettingsFolder, AFileInTheWayIsNoFolder) {
+  TempFolder folder;
+  folder.Write("file", {1});
+  EXPECT_FALSE(MakeSettingsFolder((folder / "file").c_str()));
+  EXPECT_FALSE(MakeSettingsFolder((folder / "file/tallowmere-poker").c_str()));
+}
+
+}  // namespace
