@@ -12,7 +12,8 @@ target_link_libraries(poker_options INTERFACE tool_options)
 if(POKER_FUZZ)
   # libFuzzer's coverage in every library; only the fuzz targets link its main.
   target_compile_options(poker_options INTERFACE
-    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+    -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/coverage_ignore.txt)
   target_link_options(poker_options INTERFACE -fsanitize=address,undefined)
 elseif(POKER_SANITIZE)
   target_compile_options(poker_options INTERFACE

@@ -12,8 +12,16 @@
 // when the viewer shows the file, 0 otherwise.
 int HelpShowContents(PlatformWindow owner, const char* fileName);
 
-// Closes the viewer when it is open; nothing otherwise.
+// Closes the viewer when it is open; nothing otherwise. The focus goes to
+// no window, as the program calls it while its main window goes.
 void HelpQuit();
 
 // The viewer's window while it is open, or 0.
 PlatformWindow HelpWindow();
+
+// Called with 1 and the viewer's title once it has opened and is drawn, and
+// with 0 when it closes (by its close button, Escape, HelpQuit or the end of
+// the desktop); the scripted driver logs `T window open|close help "TITLE"`
+// from it. Null removes the observer.
+using HelpViewObserver = void (*)(int opened, const char* title);
+void HelpSetObserver(HelpViewObserver observer);

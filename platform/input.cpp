@@ -4,6 +4,7 @@
 #include "platform/messages.h"
 #include "platform/modal_loop.h"
 #include "platform/window.h"
+#include "platform/window_frame.h"
 #include "platform/window_table.h"
 
 static int swappedButtons = 0;
@@ -55,6 +56,15 @@ static void DeliverWheel(const InputEvent& event) {
   if (target != 0) PostWindowMessage(target, MsgMouseWheel, event.key, ClientPoint(target, at));
 }
 
+static void PostCloseFromBox(PlatformWindow target, Point at) {
+  Rect outer;
+  if (!WindowGetRect(target, &outer)) return;
+  const Rect box = WindowCloseBoxRect(WindowStyleOf(target), outer.right - outer.left);
+  if (RectContains(box, Point{at.x - outer.left, at.y - outer.top})) {
+    PostWindowMessage(target, MsgClose, 0, 0);
+  }
+}
+
 static void DeliverPress(const InputEvent& event) {
   heldButtons |= event.button;
   const Point at{event.x, event.y};
@@ -71,8 +81,13 @@ static void DeliverPress(const InputEvent& event) {
   Rect client;
   WindowGetClientRect(target, &client);
   const Point p = WindowScreenToClient(target, at);
-  // Presses on the frame or caption are not the client's.
-  if (RectContains(client, p)) PostPress(target, event.button, p);
+  // Presses on the frame or caption are not the client's; the caption's
+  // close box asks the window to close.
+  if (RectContains(client, p)) {
+    PostPress(target, event.button, p);
+  } else if (IsPrimary(event.button)) {
+    PostCloseFromBox(target, at);
+  }
 }
 
 static void DeliverKey(const InputEvent& event) {

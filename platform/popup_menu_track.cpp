@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/popup_menu.h"
 #include "platform/popup_menu_draw.h"
+#include "platform/popup_menu_place.h"
 #include "platform/popup_menu_table.h"
 #include "platform/screen.h"
 #include "platform/system_colors.h"
@@ -15,8 +16,6 @@ namespace {
 
 // Submenus nested deeper than this do not open.
 constexpr int MaxLevels = 8;
-// A submenu overlaps its parent by the width of the frame.
-constexpr int SubmenuOverlap = 3;
 
 struct Level {
   PlatformMenu menu;
@@ -83,46 +82,6 @@ intptr_t LevelProc(PlatformWindow window, int id, intptr_t wParam, intptr_t lPar
   }
 }
 
-// Moves r by (dx, dy).
-Rect Shifted(const Rect& r, int dx, int dy) {
-  return Rect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
-}
-
-// Pulls r onto the screen, left and top edges last so that they win.
-Rect OnScreen(Rect r) {
-  if (r.right > ScreenWidth()) r = Shifted(r, ScreenWidth() - r.right, 0);
-  if (r.bottom > ScreenHeight()) r = Shifted(r, 0, ScreenHeight() - r.bottom);
-  if (r.left < 0) r = Shifted(r, -r.left, 0);
-  if (r.top < 0) r = Shifted(r, 0, -r.top);
-  return r;
-}
-
-// Centred on x with its top at y; one that would run off the bottom opens
-// upwards from y instead when it fits there.
-Rect PlaceRoot(const MenuLayout& layout, int x, int y) {
-  const int left = x - layout.width / 2;
-  Rect r{left, y, left + layout.width, y + layout.height};
-  if (r.bottom > ScreenHeight() && y - layout.height >= 0) r = Shifted(r, 0, -layout.height);
-  return OnScreen(r);
-}
-
-// Beside the parent's item, its first item level with it: to the right, or
-// to the left where the right has no room; raised to end level with the
-// item where it would run off the bottom.
-Rect PlaceSubmenu(const Level& parent, int item, const MenuLayout& layout) {
-  const int top = parent.rect.top + parent.layout.itemTop[item] - SubmenuOverlap;
-  Rect r{parent.rect.right - SubmenuOverlap, top, parent.rect.right - SubmenuOverlap + layout.width,
-         top + layout.height};
-  if (r.right > ScreenWidth()) {
-    r = Shifted(r, parent.rect.left + SubmenuOverlap - layout.width - r.left, 0);
-  }
-  if (r.bottom > ScreenHeight()) {
-    const int bottom = parent.rect.top + parent.layout.itemBottom[item] + SubmenuOverlap;
-    r = Shifted(r, 0, bottom - r.bottom);
-  }
-  return OnScreen(r);
-}
-
 // Opens menu as the next level at rect; 0 when its window cannot be made.
 int OpenLevel(PlatformMenu menu, const MenuLayout& layout, const Rect& rect, const char* title,
               int highlight) {
@@ -168,7 +127,8 @@ int OpenSubmenu(int level, int item, int highlightFirst) {
   if (sub == nullptr) return 0;
   MenuLayout layout;
   LayOutMenu(*sub, &layout);
-  const Rect rect = PlaceSubmenu(track.levels[level], item, layout);
+  const Rect rect =
+      MenuPlaceSubmenu(track.levels[level].rect, track.levels[level].layout, item, layout);
   const int highlight = highlightFirst ? FirstSelectable(*sub) : -1;
   if (!OpenLevel(it->submenu, layout, rect, it->text, highlight)) return 0;
   Notify(MenuEventOpen, level + 1, rect.left, rect.top);
@@ -371,7 +331,7 @@ int MenuTrack(PlatformMenu menu, int x, int y, PlatformWindow owner) {
   track.owner = WindowExists(owner) ? owner : 0;
   MenuLayout layout;
   LayOutMenu(*data, &layout);
-  if (OpenLevel(menu, layout, PlaceRoot(layout, x, y), "", -1)) {
+  if (OpenLevel(menu, layout, MenuPlaceRoot(layout, x, y), "", -1)) {
     SetPointerCapture(track.levels[0].window);
     Notify(MenuEventOpen, 0, x, y);
     RunLoop();

@@ -437,6 +437,11 @@ void WindowEraseBackground(PlatformWindow window) {
   PresentWindowRect(window, Rect{0, 0, s->client.width, s->client.height});
 }
 
+int WindowStyleOf(PlatformWindow window) {
+  const WindowSlot* s = Find(window);
+  return s != nullptr ? s->style : WindowPlain;
+}
+
 WindowProc WindowProcedure(PlatformWindow window) {
   const WindowSlot* s = Find(window);
   return s != nullptr ? s->proc : nullptr;

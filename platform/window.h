@@ -28,6 +28,8 @@ enum WindowStyle : int {
   WindowFramed = 1,      // a dialog frame of FrameWidth pixels on each side
   WindowCaptioned = 3,   // the frame plus a caption bar of CaptionHeight with the title
   WindowClientEdge = 4,  // with a frame: a sunken edge of ClientEdgeWidth inside it
+  WindowCloseBox = 8,    // with a caption: a close box at its right end; a press on it
+                         // sends the window MsgClose
 };
 
 // System metrics: the sizing-frame width (both directions) and the caption

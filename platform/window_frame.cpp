@@ -38,11 +38,37 @@ Rect WindowFrameInsets(int style) {
   return Rect{side, side + caption, side, side};
 }
 
-static void DrawCaption(Surface& outer, const char* title) {
+Rect WindowCloseBoxRect(int style, int outerWidth) {
+  if ((style & WindowCaptioned) != WindowCaptioned || !(style & WindowCloseBox)) {
+    return Rect{0, 0, 0, 0};
+  }
+  // A square a little smaller than the bar, at its right end.
+  const int size = CaptionHeight - 5;
+  const int right = outerWidth - FrameWidth - 2;
+  const int top = FrameWidth + 2;
+  return Rect{right - size, top, right, top + size};
+}
+
+// A raised button face with a cross of two-pixel diagonals.
+static void DrawCloseBox(Surface& outer, const Rect& box) {
+  RasterFill(outer, box, FaceColor, nullptr);
+  DrawEdgeLines(outer, box, HighlightColor, DarkShadowColor);
+  const int size = box.right - box.left;
+  for (int i = 4; i < size - 4; ++i) {
+    const int y = box.top + i;
+    RasterFill(outer, Rect{box.left + i, y, box.left + i + 2, y + 1}, TextColor, nullptr);
+    RasterFill(outer, Rect{box.right - i - 2, y, box.right - i, y + 1}, TextColor, nullptr);
+  }
+}
+
+static void DrawCaption(Surface& outer, int style, const char* title) {
   const Rect bar{FrameWidth, FrameWidth, outer.width - FrameWidth, FrameWidth + CaptionHeight - 1};
   RasterFill(outer, bar, CaptionColor, nullptr);
-  // The title is clipped to the bar, inset a little.
-  Surface text = SubSurface(outer, Rect{bar.left + 2, bar.top, bar.right - 2, bar.bottom});
+  const Rect box = WindowCloseBoxRect(style, outer.width);
+  if (!RectIsEmpty(box)) DrawCloseBox(outer, box);
+  // The title is clipped to the bar, inset a little, and stops before the box.
+  const int textRight = RectIsEmpty(box) ? bar.right - 2 : box.left - 2;
+  Surface text = SubSurface(outer, Rect{bar.left + 2, bar.top, textRight, bar.bottom});
   if (text.pixels == nullptr) return;
   const FontSpec font = SystemFont(1);
   const FontMetrics m = FontGetMetrics(font);
@@ -57,7 +83,7 @@ void DrawWindowFrame(Surface& outer, int style, const char* title) {
   RasterFill(outer, all, FaceColor, nullptr);
   DrawEdgeLines(outer, all, FaceColor, DarkShadowColor);
   DrawEdgeLines(outer, Rect{1, 1, outer.width - 1, outer.height - 1}, HighlightColor, ShadowColor);
-  if ((style & WindowCaptioned) == WindowCaptioned) DrawCaption(outer, title);
+  if ((style & WindowCaptioned) == WindowCaptioned) DrawCaption(outer, style, title);
   if (!(style & WindowClientEdge)) return;
   // The sunken edge: the raised colours swapped, just outside the client area.
   const Rect in = WindowFrameInsets(style);

@@ -16,6 +16,10 @@ Surface SubSurface(const Surface& s, const Rect& rect);
 // Distances from the outer edges to the client area for a WindowStyle.
 Rect WindowFrameInsets(int style);
 
+// The close box of a window of that style whose outer width is outerWidth,
+// in its outer coordinates; empty when the style has none.
+Rect WindowCloseBoxRect(int style, int outerWidth);
+
 // Draws the frame and caption of a window of that style over the whole of
 // outer (the window's full surface); the client area is left alone.
 void DrawWindowFrame(Surface& outer, int style, const char* title);

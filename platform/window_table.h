@@ -46,3 +46,6 @@ void WindowEraseBackground(PlatformWindow window);
 // The window's procedure; null for the default handling or a window that
 // does not exist.
 WindowProc WindowProcedure(PlatformWindow window);
+
+// The window's WindowStyle; WindowPlain for a window that does not exist.
+int WindowStyleOf(PlatformWindow window);

@@ -1,6 +1,7 @@
-// The table of everything the executable carries: pictures, sounds, menus
-// and the icon, packed at build time from the files that resources/art,
-// resources/sounds and resources/menus generate.
+// The table of everything the executable carries: pictures, sounds, menus,
+// dialog templates and the icon, packed at build time from the files that
+// resources/art, resources/sounds, resources/menus and resources/dialogs
+// generate.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +9,12 @@
 // Resource types. Picture resources hold the stored picture layout (a 40-byte
 // header, a colour table for 8 bits, rows bottom-up); sounds are RIFF/WAVE
 // files; the icon is an .ico file; menus have the layout of
-// resources/menu_format.h.
+// resources/menu_format.h and dialog templates that of
+// resources/dialog_format.h.
 enum ResourceType : int {
   ResourcePicture = 2,
   ResourceMenu = 4,
+  ResourceDialog = 5,
   ResourceIcon = 14,
   ResourceWave = 100,
 };

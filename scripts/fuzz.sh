@@ -20,6 +20,7 @@ if [ "$target" = all ]; then
 else
   targets=$target
 fi
+export LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan.supp
 for t in $targets; do
   found=build/fuzz/tests/fuzz/found/$t
   mkdir -p "$found"

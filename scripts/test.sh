@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up, builds the game's code with the address and
 # undefined-behaviour sanitizers, and runs every test; then builds the fuzz
-# targets with clang and runs each for a few seconds.
+# targets with clang and runs each for a few seconds; the optimised build
+# that the play command makes must compile too (its warnings differ).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -15,3 +16,6 @@ CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
   -DPOKER_FUZZ=ON
 cmake --build build/fuzz
 ctest --test-dir build/fuzz --output-on-failure -L fuzz -j "$(nproc)"
+
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build/release

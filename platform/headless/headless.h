@@ -9,12 +9,13 @@
 
 // Starts a fresh desktop of width x height at depth 24 or 8: every window,
 // message, timer, script event, box and sound record of an earlier desktop is
-// forgotten (so are the feeder and the observers), the pointer is at (0, 0) with no button down,
-// the desktop has the keyboard focus and the buttons are not swapped. The virtual clock keeps
-// running. Returns 0 for a bad size or depth, else 1.
+// forgotten (so are the feeder and the observers), the running-copy marker is free, the pointer
+// is at (0, 0) with no button down, the desktop has the keyboard focus and the buttons are not
+// swapped. The virtual clock keeps running. Returns 0 for a bad size or depth, else 1.
 int HeadlessStart(int width, int height, int depth);
 
-// Ends the desktop (windows destroyed, script dropped).
+// Ends the desktop (windows destroyed, script dropped, the running-copy
+// marker freed).
 void HeadlessStop();
 
 enum HeadlessEventKind : int {
@@ -31,6 +32,7 @@ enum HeadlessEventKind : int {
   HeadlessDisplayChange,  // the display becomes a x b at depth c
   HeadlessText,           // character a (Windows-1252, 32..255) typed
   HeadlessWheel,          // the wheel turns c notches at (a, b), positive away from the user
+  HeadlessCall,           // a call queued by HeadlessQueueCall
   HeadlessTick,           // nothing happens: the virtual clock has reached the event's time
 };
 
@@ -56,6 +58,12 @@ int HeadlessQueue(const HeadlessEvent& event);
 int HeadlessQueueClick(uint32_t time, int x, int y);
 int HeadlessQueueKey(uint32_t time, int key);
 int HeadlessQueueMove(uint32_t time, int x, int y);
+
+// Queues a call of call, made when the event is taken in its turn: a test
+// plays something that is not input, such as a second start of the program,
+// or looks at the program at rest. A device poll never takes a call (nor
+// what follows it): it waits for the program to ask for input.
+int HeadlessQueueCall(uint32_t time, void (*call)());
 
 // Events still waiting in the script.
 int HeadlessScriptPending();

@@ -32,6 +32,7 @@ int HeadlessStart(int width, int height, int depth) {
   HeadlessBoxesReset();
   HeadlessPresentReset();
   HeadlessSoundReset();
+  HeadlessRunningCopyReset();
   InputReset();
   SetSwappedButtons(0);
   return ScreenSetMode(width, height, depth);
@@ -46,6 +47,7 @@ int BackendStart() { return HeadlessStart(DefaultWidth, DefaultHeight, 24); }
 void HeadlessStop() {
   ScreenShutdown();
   HeadlessScriptReset();
+  HeadlessRunningCopyReset();
 }
 
 uint32_t HeadlessPixel(int x, int y) { return ScreenPixelRgb(x, y); }

@@ -21,6 +21,8 @@ constexpr int HeldPollLimit = 100;
 constexpr uint32_t IdleTimerLimitMs = 10 * 60 * 1000;
 
 HeadlessEvent script[HeadlessScriptSize];
+// The call of each HeadlessCall event, by its place in script.
+void (*calls[HeadlessScriptSize])();
 int scriptHead = 0;
 int scriptCount = 0;
 Point pointer{0, 0};
@@ -38,9 +40,11 @@ int Due(const HeadlessEvent& e) {
   return e.time == HeadlessNext || static_cast<int32_t>(ClockNowMs() - e.time) >= 0;
 }
 
-int Push(const HeadlessEvent& e) {
+int Push(const HeadlessEvent& e, void (*call)() = nullptr) {
   if (scriptCount == HeadlessScriptSize) return 0;
-  script[(scriptHead + scriptCount) % HeadlessScriptSize] = e;
+  const int slot = (scriptHead + scriptCount) % HeadlessScriptSize;
+  script[slot] = e;
+  calls[slot] = call;
   ++scriptCount;
   idleCounting = 0;
   return 1;
@@ -52,8 +56,11 @@ void Button(int button, int down, int x, int y) {
   DeliverInput(InputEvent{down ? InputPress : InputRelease, x, y, button, 0});
 }
 
-void Apply(const HeadlessEvent& e) {
+void Apply(const HeadlessEvent& e, void (*call)()) {
   switch (e.kind) {
+    case HeadlessCall:
+      if (call != nullptr) call();
+      break;
     case HeadlessMove:
       pointer = Point{e.a, e.b};
       DeliverInput(InputEvent{InputMove, e.a, e.b, 0, 0});
@@ -99,10 +106,13 @@ void Apply(const HeadlessEvent& e) {
 int DeliverOne() {
   if (scriptCount == 0 || !Due(script[scriptHead])) return 0;
   const HeadlessEvent e = script[scriptHead];
+  void (*call)() = calls[scriptHead];
   scriptHead = (scriptHead + 1) % HeadlessScriptSize;
   --scriptCount;
   if (inputObserver != nullptr) inputObserver(e);
-  Apply(e);
+  Apply(e, call);
+  // A second start made by this event is answered before the next input.
+  HeadlessRunningCopyPump();
   return 1;
 }
 
@@ -158,6 +168,10 @@ int HeadlessQueueMove(uint32_t time, int x, int y) {
   return HeadlessQueue(HeadlessEvent{HeadlessMove, time, x, y, 0});
 }
 
+int HeadlessQueueCall(uint32_t time, void (*call)()) {
+  return Push(HeadlessEvent{HeadlessCall, time, 0, 0, 0}, call);
+}
+
 int HeadlessScriptPending() { return scriptCount; }
 
 void HeadlessSetFeeder(int (*f)(int idle)) { feeder = f; }
@@ -182,6 +196,7 @@ void HeadlessScriptReset() {
 // idle moment, so that each is routed after the program has handled the one
 // before.
 void BackendPumpInput(int idle) {
+  HeadlessRunningCopyPump();
   if (idle) Feed(1);
   while (scriptCount != 0 && script[scriptHead].time != HeadlessNext && DeliverOne()) {
   }
@@ -213,7 +228,8 @@ int BackendWaitInput(int hasDeadline, uint32_t deadline) {
 void BackendReadDevice(Point* outPointer, int* outButtons) {
   HeadlessClockAdvance(PollStepMs);
   Feed(0);
-  DeliverOne();
+  // A call waits for the program to be at rest, not inside a tracking loop.
+  if (scriptCount == 0 || script[scriptHead].kind != HeadlessCall) DeliverOne();
   ReleaseHeldButtons();
   *outPointer = pointer;
   *outButtons = buttons;

@@ -8,3 +8,8 @@ void HeadlessScriptReset();
 // Forgets the box log, the open box and the present counts.
 void HeadlessBoxesReset();
 void HeadlessPresentReset();
+
+// The running-copy marker: released (as when the process holding it ends),
+// and the pending request to come forward, handled at each input pump.
+void HeadlessRunningCopyReset();
+void HeadlessRunningCopyPump();

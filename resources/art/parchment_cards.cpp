@@ -3,35 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/hint_card.h"
 #include "resources/art/art_canvas.h"
 #include "resources/art/art_output.h"
 #include "resources/art/suit_shapes.h"
 
 static const Colour kInkBrown = {62, 34, 14};
 static const Colour kBandTan = {214, 190, 140};
-
-static const char* const kHints[20][2] = {
-    {"All pat hands", "Stand"},
-    {"4 cards to a royal flush", "Draw 1"},
-    {"Three of a kind", "Draw 2"},
-    {"4 cards to a straight flush (open)", "Draw 1"},
-    {"Two pairs", "Draw 1"},
-    {"4 cards to a straight flush (inside)", "Draw 1"},
-    {"High pair (jacks or better)", "Draw 3"},
-    {"3 cards to a royal flush", "Draw 2"},
-    {"4 cards to a flush", "Draw 1"},
-    {"4 cards to a straight w/3 high cards", "Draw 1"},
-    {"Low pair", "Draw 3"},
-    {"4 cards to a straight w/3 or more high cards", "Draw 1"},
-    {"3 cards to a straight flush (outside)", "Draw 2"},
-    {"3 high cards", "Draw 2"},
-    {"2 high cards", "Draw 3"},
-    {"2 cards to a royal flush", "Draw 3"},
-    {"3 cards to a straight flush (inside)", "Draw 2"},
-    {"4 cards to a straight w/3 high (inside)", "Draw 1"},
-    {"1 high card", "Draw 4"},
-    {"All other hands", "Draw 5"},
-};
 
 // Aged paper: mottled, darker towards the edges, with a double rule inside
 // the border.
@@ -89,10 +67,10 @@ static bool WriteHintCard() {
   DrawHeading(cr, "Jacks or Better Hint Card", w / 2.0, 27, 17, w - 70);
   const double left = 17, right = w - 17, top = 50, step = 14.5;
   double size = 10.5;
-  for (const auto& row : kHints) {
+  for (const auto& row : HintCardRows) {
     size = std::min(size, FitFont(cr, SansRegular, size, row[0], right - left - 46));
   }
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < HintCardRowCount; ++i) {
     const double y = top + i * step;
     if (i % 2 == 0) {
       cairo_rectangle(cr, left - 4, y, right - left + 8, step);
@@ -101,10 +79,10 @@ static bool WriteHintCard() {
     }
     SetColour(cr, kInkBrown);
     SetFont(cr, SansRegular, size);
-    ShowTextAt(cr, kHints[i][0], left, y + step * 0.5 + size * 0.36, 0);
+    ShowTextAt(cr, HintCardRows[i][0], left, y + step * 0.5 + size * 0.36, 0);
     SetFont(cr, SansBold, size);
     SetColour(cr, {128, 20, 16});
-    ShowTextAt(cr, kHints[i][1], right, y + step * 0.5 + size * 0.36, 2);
+    ShowTextAt(cr, HintCardRows[i][1], right, y + step * 0.5 + size * 0.36, 2);
   }
   DrawFoot(cr, "-- click here to continue --", w / 2.0, h - 22);
   cairo_destroy(cr);

@@ -2,8 +2,8 @@
 //
 //   pack_resources OUT_DIR MANIFEST...
 //
-// Each manifest line is "TYPE ID FILE" (TYPE one of picture, icon, wave, menu; FILE
-// relative to the manifest's folder). Writes OUT_DIR/resource_blob.bin (all
+// Each manifest line is "TYPE ID FILE" (TYPE one of picture, icon, wave, menu,
+// dialog; FILE relative to the manifest's folder). Writes OUT_DIR/resource_blob.bin (all
 // files back to back, each padded to 4 bytes), OUT_DIR/resource_blob.S (which
 // embeds the blob) and OUT_DIR/resource_index.cpp (the sorted index). The
 // output depends only on the manifests and files, so builds are repeatable.
@@ -34,7 +34,8 @@ bool TypeFromName(const std::string& name, int* type) {
   static const std::map<std::string, int> kTypes = {{"picture", ResourcePicture},
                                                     {"icon", ResourceIcon},
                                                     {"wave", ResourceWave},
-                                                    {"menu", ResourceMenu}};
+                                                    {"menu", ResourceMenu},
+                                                    {"dialog", ResourceDialog}};
   auto it = kTypes.find(name);
   if (it == kTypes.end()) return false;
   *type = it->second;

@@ -347,7 +347,12 @@ TEST_F(FileChooserTest, APathThatJustFitsIsChosen) {
 }
 
 TEST_F(FileChooserTest, TheWheelScrollsTheList) {
-  for (int i = 0; i < 30; ++i) folder.Write("f" + std::to_string(100 + i) + ".dmr", {1});
+  for (int i = 0; i < 30; ++i) {
+    std::string name = "f";
+    name += std::to_string(100 + i);
+    name += ".dmr";
+    folder.Write(name, {1});
+  }
   onListed = [&](const ChooserView& view) {
     const Point p = Centre(view.list);
     HeadlessQueue(HeadlessEvent{HeadlessWheel, HeadlessNext, p.x, p.y, -1});

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/headless/headless.h"
+#include "platform/window_frame.h"
 #include "tests/platform/message_log.h"
 
 namespace {
@@ -161,6 +162,69 @@ TEST_F(InputTest, TypedCharactersGoToTheFocusWindowAndControlCodesAreDropped) {
     }
   }
   EXPECT_EQ(chars, (std::vector<int>{'a', 0xe9}));
+}
+
+}  // namespace
+
+namespace {
+
+struct CloseBoxCase {
+  const char* name;
+  int style;
+  int dx;  // the press, from the close box's centre
+  int dy;
+  int kind;  // a HeadlessEventKind
+  int closes;
+};
+
+class CloseBox : public ::testing::TestWithParam<CloseBoxCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(HeadlessStart(400, 300, 24));
+    window = OpenLoggedWindow(Rect{50, 40, 350, 240}, GetParam().style, "captioned");
+    DispatchPending();
+    MessageLog().clear();
+  }
+  void TearDown() override { HeadlessStop(); }
+  PlatformWindow window = 0;
+};
+
+TEST_P(CloseBox, APrimaryPressOnTheCaptionsCloseBoxAsksTheWindowToClose) {
+  const CloseBoxCase& c = GetParam();
+  const Rect box = WindowCloseBoxRect(WindowCaptioned | WindowCloseBox, 300);
+  const int x = 50 + (box.left + box.right) / 2 + c.dx;
+  const int y = 40 + (box.top + box.bottom) / 2 + c.dy;
+  HeadlessQueue(HeadlessEvent{c.kind, HeadlessNext, x, y, 0});
+  DispatchPending();
+  EXPECT_EQ(CountLogged(window, MsgClose), c.closes);
+  EXPECT_EQ(CountLogged(window, MsgLeftButtonDown) + CountLogged(window, MsgRightButtonDown), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CloseBox,
+    ::testing::Values(
+        CloseBoxCase{"OnTheBox", WindowCaptioned | WindowCloseBox, 0, 0, HeadlessClick, 1},
+        CloseBoxCase{"RightButton", WindowCaptioned | WindowCloseBox, 0, 0, HeadlessRightClick, 0},
+        CloseBoxCase{"BesideTheBox", WindowCaptioned | WindowCloseBox, -20, 0, HeadlessClick, 0},
+        CloseBoxCase{"CaptionWithoutABox", WindowCaptioned, 0, 0, HeadlessClick, 0}),
+    [](const ::testing::TestParamInfo<CloseBoxCase>& param) { return param.param.name; });
+
+TEST(CloseBoxDrawing, IsDrawnOnlyWithTheStyleAndLeavesTheTitleRoom) {
+  EXPECT_TRUE(RectIsEmpty(WindowCloseBoxRect(WindowCaptioned, 300)));
+  EXPECT_TRUE(RectIsEmpty(WindowCloseBoxRect(WindowFramed | WindowCloseBox, 300)));
+  const Rect box = WindowCloseBoxRect(WindowCaptioned | WindowCloseBox, 300);
+  EXPECT_FALSE(RectIsEmpty(box));
+  EXPECT_LE(box.right, 300 - FrameWidth);
+  EXPECT_GE(box.top, FrameWidth);
+  EXPECT_LE(box.bottom, FrameWidth + CaptionHeight);
+  ASSERT_TRUE(HeadlessStart(400, 300, 24));
+  OpenLoggedWindow(Rect{0, 0, 300, 200}, WindowCaptioned | WindowCloseBox, "boxed");
+  // The box's face and its cross, where the bare caption is plain.
+  EXPECT_EQ(HeadlessPixel(box.left, box.top + 3), 0xffffffu);
+  EXPECT_EQ(HeadlessPixel(box.left + 2, box.top + 2), 0xc0c0c0u);
+  EXPECT_EQ(HeadlessPixel((box.left + box.right) / 2, (box.top + box.bottom) / 2), 0u);
+  EXPECT_EQ(HeadlessPixel(box.left - 3, box.top + 3), 0x000080u);
+  HeadlessStop();
 }
 
 }  // namespace

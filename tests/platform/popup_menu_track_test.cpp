@@ -426,4 +426,26 @@ TEST_F(MenuTrackTest, OnAnEightBitDisplayTheMenuHasTheSameColours) {
   EXPECT_EQ(saveInk.black, 0);
 }
 
+TEST_F(MenuTrackTest, TheWindowBeneathIsPaintedWhileTheMenuIsOpen) {
+  onOpen = [](int level) {
+    if (level != 0) return;
+    WindowInvalidate(WindowFindByClass("logged"));
+    HeadlessQueueKey(HeadlessNext, KeyDown);
+    HeadlessQueueKey(HeadlessNext, KeyEscape);
+  };
+  MenuTrack(menu, 400, 300, main);
+  EXPECT_EQ(CountLogged(main, MsgPaint), 1);
+}
+
+TEST_F(MenuTrackTest, ADisplayChangeClosesTheMenu) {
+  onOpen = [](int level) {
+    if (level != 0) return;
+    HeadlessQueue(HeadlessEvent{HeadlessDisplayChange, HeadlessNext, 640, 480, 24});
+    HeadlessQueueKey(HeadlessNext, KeyEnter);
+  };
+  EXPECT_EQ(MenuTrack(menu, 400, 300, main), 0);
+  EXPECT_EQ(WindowFindByClass("#menu"), 0);
+  EXPECT_EQ(HeadlessScriptPending(), 1) << "the Enter is left for the window beneath";
+}
+
 }  // namespace

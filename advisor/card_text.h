@@ -1,0 +1,11 @@
+// Cards as a player writes them: rank then suit, in either case, T or 10 for
+// the ten (AS, kd, Th, 10h, 9C).
+#pragma once
+
+#include "engine/game_state.h"
+
+// The card `length` characters of text name, or -1 when they name none.
+CardCode ParseCard(const char* text, int length);
+
+// Writes the card as rank and suit, upper case, and a NUL: "AS", "TH".
+void FormatCard(CardCode card, char text[3]);

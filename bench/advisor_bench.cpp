@@ -1,0 +1,74 @@
+// The advisor's counting against dealing out every draw: all 32 holds of one
+// hand, and the return table of one bet on one thread and on all of them.
+#include <benchmark/benchmark.h>
+
+#include <thread>
+
+#include "advisor/draw_counts.h"
+#include "advisor/hand_advice.h"
+#include "advisor/return_table.h"
+#include "tests/advisor/brute_force.h"
+
+namespace {
+
+// A spread of deals: a pat hand, draws to a royal, pairs, nothing.
+constexpr Hand Hands[] = {
+    {26, 38, 37, 36, 35}, {0, 12, 11, 10, 34},  {4, 17, 37, 38, 26}, {1, 19, 47, 29, 2},
+    {9, 8, 7, 6, 14},     {48, 30, 50, 41, 47}, {11, 15, 24, 33, 7}, {3, 29, 42, 18, 10},
+};
+constexpr int HandCount = sizeof Hands / sizeof Hands[0];
+
+void BM_AdviseOneHand(benchmark::State& state) {
+  FillPayTable();
+  static HandAdvice advice;
+  int next = 0;
+  for (auto _ : state) {
+    AdviseHand(Hands[next].data(), 5, &advice);
+    benchmark::DoNotOptimize(advice.order[0]);
+    next = (next + 1) % HandCount;
+  }
+}
+BENCHMARK(BM_AdviseOneHand)->Unit(benchmark::kMicrosecond);
+
+// What a first question costs the program: the face table, then the hand.
+void BM_AdviseOneHandFromCold(benchmark::State& state) {
+  FillPayTable();
+  static FaceTable table;
+  static HandAdvice advice;
+  for (auto _ : state) {
+    FillFaceTable(&table);
+    AdviseHand(Hands[1].data(), 5, &advice);
+    benchmark::DoNotOptimize(table.hands[0][0]);
+    benchmark::DoNotOptimize(advice.order[0]);
+  }
+}
+BENCHMARK(BM_AdviseOneHandFromCold)->Unit(benchmark::kMicrosecond);
+
+void BM_BruteForceOneHand(benchmark::State& state) {
+  FillPayTable();
+  int next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(BruteForceHolds(Hands[next], 5)[0].value);
+    next = (next + 1) % HandCount;
+  }
+}
+BENCHMARK(BM_BruteForceOneHand)->Unit(benchmark::kMillisecond);
+
+void BM_ReturnTable(benchmark::State& state) {
+  FillPayTable();
+  static ReturnTable table;
+  for (auto _ : state) {
+    ComputeReturnTable(5, static_cast<int>(state.range(0)), &table);
+    benchmark::DoNotOptimize(table.optimalReturn);
+  }
+}
+BENCHMARK(BM_ReturnTable)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(static_cast<int>(std::thread::hardware_concurrency()))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,60 @@
+#include "shell/start_up.h"
+
+#include "engine/random.h"
+#include "platform/running_copy.h"
+#include "platform/screen.h"
+#include "play/new_game.h"
+#include "services/platform_services.h"
+#include "shell/dialog_screens.h"
+#include "shell/game_menu.h"
+#include "shell/main_window_proc.h"
+#include "storage/data_file.h"
+#include "storage/preferences.h"
+#include "storage/start_directory.h"
+#include "toolkit/bitmap_table.h"
+#include "view/table_layout.h"
+#include "view/table_painter.h"
+
+int ProgramInstance = 0;
+
+static constexpr const char* MainWindowTitle = "Tallowmere Poker v1.0";
+static constexpr int PalettePicture = 174;
+
+int InitApplication(int) {
+  if (ClaimRunningCopy(ToolkitWindowClass) == 0) return 0;
+  ToolkitWindowProc = MainWndProc;
+  return 1;
+}
+
+void ResetProgramState() {
+  tb_Initialize();
+  RandomBetween(0, 100, 1);
+  CloseDataFile();
+  RecordStartDirectory();
+}
+
+void RunPaletteStep() {
+  Rect r;
+  const BitmapId picture = tb_CreateBitmap(&r, PalettePicture, 8);
+  if (picture != NoId) tb_DisposeBitmap(picture);
+}
+
+int InitInstance(int instance, int showCommand) {
+  ShowCommand = showCommand;
+  ProgramInstance = instance;
+  ResetProgramState();
+  ScreenStart();
+  const Rect desktop = ScreenRect();
+  MainWindowId = tb_OpenWindow(&desktop, MainWindowTitle, ProgramInstance);
+  if (MainWindowId == NoId) return 0;
+  if (ScreenDepth() == 8) RunPaletteStep();
+  ShowSplashScreen();
+  LoadPreferences();
+  InitTable();
+  PointerCoordinateMode = 2;
+  NewGame();
+  SavePreferences();
+  BuildPopupMenu();
+  RepaintTable(MainWindowId);
+  return 1;
+}
