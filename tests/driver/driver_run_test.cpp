@@ -282,15 +282,15 @@ TEST_F(DriverRunTest, BoxesSoundsCommandsAndSecondStartsAreLogged) {
   EXPECT_EQ(LogWith("box"), (Lines{"0 box \"Ask\" \"Go \\\"on\\\"?\" -> No"}));
   EXPECT_EQ(LogWith("window"),
             (Lines{"0 window open main \"Toy\"", "0 window open box \"Ask\"",
-                   "0 window close box \"Ask\"", "1 window close main \"Toy\""}));
+                   "0 window close box \"Ask\"", "0 window close main \"Toy\""}));
   EXPECT_EQ(LogWith("sound"), (Lines{"0 sound 129 played"}));
   EXPECT_EQ(LogWith("second-start"), (Lines{"0 second-start exit 5"}));
   EXPECT_EQ(seen[2], "0 key 80");
   EXPECT_EQ(seen[3], "0 command 40028");
-  EXPECT_EQ(seen[4], "1 display 8 200 100");
+  EXPECT_EQ(seen[4], "0 display 8 200 100");
   EXPECT_EQ(LogWith("input"),
             (Lines{"0 input key B", "0 input key N", "0 input key P", "0 input command 40028",
-                   "0 input second-start", "1 input display 200 100 8"}));
+                   "0 input second-start", "0 input display 200 100 8"}));
 }
 
 TEST_F(DriverRunTest, TheMenuIsLoggedWhenItOpensAndWhenAnItemIsChosen) {

@@ -87,6 +87,8 @@ int TakenAtPoll(int op) {
   return op == OpMove || op == OpRelease || op == OpWait || op == OpShot || op == OpState;
 }
 
+void SecondStart() { LogLine("second-start exit " + std::to_string(plan.secondStart())); }
+
 void Close() {
   ended = 1;
   PostWindowMessage(MainWindowHandle, MsgClose, 0, 0);
@@ -115,15 +117,12 @@ int Carry(const ScriptCommand& c, int tag) {
     case OpWait:
       QueueWait(static_cast<uint32_t>(c.a));
       return 1;
-    case OpSecondStart: {
-      LogLine("input " + FormatScriptCommand(c));
-      const int code = plan.secondStart();
-      LogLine("second-start exit " + std::to_string(code));
-      // The first copy answers at its next look for input; a millisecond's
-      // wait lets it before the script goes on.
-      QueueWait(1);
+    case OpSecondStart:
+      // Made when the program is at rest, and answered by the first copy
+      // before the next command.
+      HeadlessQueueCall(HeadlessNext, SecondStart);
+      tags.push_back(tag);
       return 1;
-    }
     case OpCommand:
       LogLine("input " + FormatScriptCommand(c));
       PostWindowMessage(MainWindowHandle, MsgCommand, c.a, 0);

@@ -1,0 +1,255 @@
+// Runs one end-to-end script through poker_driver and checks what came out
+// against its expectation file (the format is in docs/driver.md):
+//   e2e_check DRIVER SCRIPT EXPECT WORK
+// WORK is emptied and receives config/, start/, out/ and log.txt.
+#include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Run {
+  std::string config;
+  std::string start;
+  std::string out;
+  std::vector<std::string> log;  // with the folders written as $CONFIG, $START, $OUT
+  int exitCode;
+};
+
+int failures = 0;
+
+void Fail(const std::string& what) {
+  std::printf("FAILED: %s\n", what.c_str());
+  ++failures;
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = 0; !from.empty() && (at = text.find(from, at)) != std::string::npos;) {
+    text.replace(at, from.size(), to);
+    at += to.size();
+  }
+  return text;
+}
+
+// The folders of the run written as placeholders, so that expectations do
+// not depend on where the run happened.
+std::string Placeholders(const Run& run, std::string text) {
+  text = ReplaceAll(text, run.config, "$CONFIG");
+  text = ReplaceAll(text, run.start, "$START");
+  return ReplaceAll(text, run.out, "$OUT");
+}
+
+std::string Expand(const Run& run, std::string text) {
+  text = ReplaceAll(text, "$CONFIG", run.config);
+  text = ReplaceAll(text, "$START", run.start);
+  return ReplaceAll(text, "$OUT", run.out);
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path, std::ios::binary);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+int RunDriver(const std::vector<std::string>& args, const std::string& logPath) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    std::FILE* log = std::freopen(logPath.c_str(), "w", stdout);
+    if (log != nullptr) execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The pixel of a PNG as 0xRRGGBB; -1 when it cannot be read or lies outside.
+int64_t ReadPixel(const std::string& path, int x, int y) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return -1;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return -1;
+  if (x < 0 || y < 0 || x >= static_cast<int>(image.width) || y >= static_cast<int>(image.height)) {
+    return -1;
+  }
+  const png_byte* p = &pixels[(static_cast<size_t>(y) * image.width + x) * 3];
+  return static_cast<int64_t>(p[0]) << 16 | p[1] << 8 | p[2];
+}
+
+std::string Hex(int64_t rgb) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%06llx", static_cast<long long>(rgb));
+  return rgb < 0 ? "unreadable" : text;
+}
+
+// "log TIME TEXT": the next line after the last one matched that has the
+// text, and the time unless TIME is '*'.
+size_t logCursor = 0;
+void ExpectLog(const Run& run, const std::string& time, const std::string& text) {
+  for (size_t i = logCursor; i < run.log.size(); ++i) {
+    const std::string& line = run.log[i];
+    const size_t space = line.find(' ');
+    if (space == std::string::npos || line.substr(space + 1) != text) continue;
+    if (time != "*" && line.substr(0, space) != time) continue;
+    logCursor = i + 1;
+    return;
+  }
+  Fail("log has no \"" + time + " " + text + "\" after line " + std::to_string(logCursor));
+}
+
+void ExpectNoLog(const Run& run, const std::string& prefix) {
+  for (const std::string& line : run.log) {
+    const size_t space = line.find(' ');
+    if (space != std::string::npos && line.compare(space + 1, prefix.size(), prefix) == 0) {
+      Fail("log has \"" + line + "\"");
+      return;
+    }
+  }
+}
+
+// "pixel SHOT X Y RRGGBB", or !RRGGBB for any other colour; "region SHOT
+// LEFT TOP RIGHT BOTTOM RRGGBB" for every pixel of the rectangle.
+void ExpectPixels(const Run& run, const std::string& shot, int left, int top, int right, int bottom,
+                  std::string colour) {
+  const int negate = !colour.empty() && colour[0] == '!';
+  if (negate) colour.erase(0, 1);
+  const int64_t want = std::stoll(colour, nullptr, 16);
+  const std::string path = run.out + "/" + shot + ".png";
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const int64_t got = ReadPixel(path, x, y);
+      if ((got == want) == !negate && got >= 0) continue;
+      Fail(shot + ".png at (" + std::to_string(x) + ", " + std::to_string(y) + ") is " + Hex(got) +
+           (negate ? ", not other than " : ", not ") + colour);
+      return;
+    }
+  }
+}
+
+std::string FileHex(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "missing";
+  std::string hex;
+  for (std::istreambuf_iterator<char> it(in), end; it != end; ++it) {
+    char pair[3];
+    std::snprintf(pair, sizeof pair, "%02x", static_cast<unsigned char>(*it));
+    hex += pair;
+  }
+  return hex;
+}
+
+void ExpectState(const Run& run, const std::string& name, const std::string& expectedDir) {
+  const std::vector<std::string> want = ReadLines(expectedDir + "/" + name + ".txt");
+  const std::vector<std::string> got = ReadLines(run.out + "/" + name + ".txt");
+  if (want.empty()) Fail("no expected state " + expectedDir + "/" + name + ".txt");
+  for (size_t i = 0; i < want.size() || i < got.size(); ++i) {
+    const std::string g = i < got.size() ? Placeholders(run, got[i]) : "(none)";
+    const std::string w = i < want.size() ? want[i] : "(none)";
+    if (g != w) {
+      Fail("state " + name + " line " + std::to_string(i + 1) + ": \"" + g + "\", not \"" + w +
+           "\"");
+      return;
+    }
+  }
+}
+
+// Carries out the checks of the expectation file.
+void Check(const Run& run, const std::vector<std::string>& expect, const std::string& dir) {
+  for (const std::string& line : expect) {
+    std::istringstream words(line);
+    std::string word;
+    words >> word;
+    if (word.empty() || word[0] == '#' || word == "options") continue;
+    std::string rest;
+    std::getline(words >> std::ws, rest);
+    std::istringstream values(rest);
+    if (word == "exit") {
+      if (std::to_string(run.exitCode) != rest) {
+        Fail("exit code " + std::to_string(run.exitCode) + ", not " + rest);
+      }
+    } else if (word == "log") {
+      const size_t space = rest.find(' ');
+      ExpectLog(run, rest.substr(0, space),
+                space == std::string::npos ? "" : rest.substr(space + 1));
+    } else if (word == "nolog") {
+      ExpectNoLog(run, rest);
+    } else if (word == "pixel" || word == "region") {
+      std::string shot;
+      std::string colour;
+      int box[4] = {0, 0, 0, 0};
+      values >> shot >> box[0] >> box[1];
+      if (word == "region") values >> box[2] >> box[3];
+      values >> colour;
+      if (word == "pixel") {
+        box[2] = box[0] + 1;
+        box[3] = box[1] + 1;
+      }
+      ExpectPixels(run, shot, box[0], box[1], box[2], box[3], colour);
+    } else if (word == "file") {
+      std::string path;
+      std::string hex;
+      values >> path >> hex;
+      const std::string got = FileHex(Expand(run, path));
+      if (got != hex) Fail("file " + path + " holds " + got + ", not " + hex);
+    } else if (word == "state") {
+      ExpectState(run, rest, dir);
+    } else {
+      Fail("unknown expectation: " + line);
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: e2e_check DRIVER SCRIPT EXPECT WORK\n");
+    return 2;
+  }
+  const std::string expectPath = argv[3];
+  const fs::path work = fs::absolute(argv[4]);
+  fs::remove_all(work);
+  fs::create_directories(work);
+  Run run{(work / "config").string(), (work / "start").string(), (work / "out").string(), {}, 0};
+  std::vector<std::string> args = {argv[1],   "--config-dir", run.config, "--start-dir",
+                                   run.start, "--out",        run.out};
+  const std::vector<std::string> expect = ReadLines(expectPath);
+  for (const std::string& line : expect) {
+    if (line.rfind("options ", 0) != 0) continue;
+    std::istringstream words(line.substr(8));
+    for (std::string w; words >> w;) args.push_back(w);
+  }
+  args.push_back(argv[2]);
+  const auto started = std::chrono::steady_clock::now();
+  run.exitCode = RunDriver(args, (work / "log.txt").string());
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  for (const std::string& line : ReadLines((work / "log.txt").string())) {
+    run.log.push_back(Placeholders(run, line));
+  }
+  const std::string dir = expectPath.substr(0, expectPath.rfind('.'));
+  Check(run, expect, dir);
+  std::printf("%s: %.2f s real, %zu log lines, %s\n", argv[2], seconds, run.log.size(),
+              failures == 0 ? "as expected" : "NOT as expected");
+  if (failures != 0) std::printf("log: %s/log.txt\n", work.c_str());
+  return failures == 0 ? 0 : 1;
+}
