@@ -17,7 +17,7 @@ namespace {
 
 // The generator's state once the program has seeded it from the clock: every
 // run of a script deals the same cards.
-constexpr uint32_t DriverRandomSeed = 1;
+constexpr uint32_t DriverRandomSeed = 8;
 
 void FixRandomSeed() { RandomState = DriverRandomSeed; }
 

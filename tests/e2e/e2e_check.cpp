@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,19 +81,39 @@ int RunDriver(const std::vector<std::string>& args, const std::string& logPath) 
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// The pixel of a PNG as 0xRRGGBB; -1 when it cannot be read or lies outside.
-int64_t ReadPixel(const std::string& path, int x, int y) {
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<png_byte> rgb;  // empty when the file could not be read
+};
+
+// Each shot is read once.
+std::map<std::string, Picture> pictures;
+
+const Picture& LoadPicture(const std::string& path) {
+  auto found = pictures.find(path);
+  if (found != pictures.end()) return found->second;
+  Picture& picture = pictures[path];
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return -1;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return picture;
   image.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return -1;
-  if (x < 0 || y < 0 || x >= static_cast<int>(image.width) || y >= static_cast<int>(image.height)) {
-    return -1;
+  picture.rgb.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr)) {
+    picture.rgb.clear();
+    return picture;
   }
-  const png_byte* p = &pixels[(static_cast<size_t>(y) * image.width + x) * 3];
-  return static_cast<int64_t>(p[0]) << 16 | p[1] << 8 | p[2];
+  picture.width = static_cast<int>(image.width);
+  picture.height = static_cast<int>(image.height);
+  return picture;
+}
+
+// The pixel of a PNG as 0xRRGGBB; -1 when it cannot be read or lies outside.
+int64_t ReadPixel(const std::string& path, int x, int y) {
+  const Picture& p = LoadPicture(path);
+  if (p.rgb.empty() || x < 0 || y < 0 || x >= p.width || y >= p.height) return -1;
+  const png_byte* at = &p.rgb[(static_cast<size_t>(y) * p.width + x) * 3];
+  return static_cast<int64_t>(at[0]) << 16 | at[1] << 8 | at[2];
 }
 
 std::string Hex(int64_t rgb) {
@@ -172,13 +193,38 @@ void ExpectState(const Run& run, const std::string& name, const std::string& exp
   }
 }
 
+// "setup PATH HEX" writes a file and "setupdir PATH" makes a folder before
+// the run, so that a script can start with a preferences file or a saved
+// game in place.
+void SetUp(const Run& run, const std::vector<std::string>& expect) {
+  for (const std::string& line : expect) {
+    std::istringstream words(line);
+    std::string word;
+    std::string path;
+    std::string hex;
+    words >> word >> path >> hex;
+    if (word != "setup" && word != "setupdir") continue;
+    const fs::path target = Expand(run, path);
+    std::error_code error;
+    fs::create_directories(word == "setup" ? target.parent_path() : target, error);
+    if (word == "setupdir") continue;
+    std::ofstream out(target, std::ios::binary);
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) {
+      out.put(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    }
+  }
+}
+
 // Carries out the checks of the expectation file.
 void Check(const Run& run, const std::vector<std::string>& expect, const std::string& dir) {
   for (const std::string& line : expect) {
     std::istringstream words(line);
     std::string word;
     words >> word;
-    if (word.empty() || word[0] == '#' || word == "options") continue;
+    if (word.empty() || word[0] == '#' || word == "options" || word == "setup" ||
+        word == "setupdir") {
+      continue;
+    }
     std::string rest;
     std::getline(words >> std::ws, rest);
     std::istringstream values(rest);
@@ -239,6 +285,7 @@ int main(int argc, char** argv) {
     for (std::string w; words >> w;) args.push_back(w);
   }
   args.push_back(argv[2]);
+  SetUp(run, expect);
   const auto started = std::chrono::steady_clock::now();
   run.exitCode = RunDriver(args, (work / "log.txt").string());
   const double seconds =
