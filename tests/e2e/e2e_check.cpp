@@ -137,6 +137,21 @@ void ExpectLog(const Run& run, const std::string& time, const std::string& text)
   Fail("log has no \"" + time + " " + text + "\" after line " + std::to_string(logCursor));
 }
 
+// "count N PREFIX": exactly N log lines have a text that starts with PREFIX.
+void ExpectCount(const Run& run, const std::string& rest) {
+  const size_t space = rest.find(' ');
+  const std::string prefix = space == std::string::npos ? "" : rest.substr(space + 1);
+  int count = 0;
+  for (const std::string& line : run.log) {
+    const size_t at = line.find(' ');
+    count += at != std::string::npos && line.compare(at + 1, prefix.size(), prefix) == 0;
+  }
+  if (std::to_string(count) != rest.substr(0, space)) {
+    Fail(std::to_string(count) + " log lines start with \"" + prefix + "\", not " +
+         rest.substr(0, space));
+  }
+}
+
 void ExpectNoLog(const Run& run, const std::string& prefix) {
   for (const std::string& line : run.log) {
     const size_t space = line.find(' ');
@@ -163,6 +178,16 @@ void ExpectPixels(const Run& run, const std::string& shot, int left, int top, in
            (negate ? ", not other than " : ", not ") + colour);
       return;
     }
+  }
+}
+
+// "sameshot A B": the two shots are the same picture, pixel for pixel.
+void ExpectSameShots(const Run& run, const std::string& a, const std::string& b) {
+  const Picture& first = LoadPicture(run.out + "/" + a + ".png");
+  const Picture& second = LoadPicture(run.out + "/" + b + ".png");
+  if (first.rgb.empty() || first.width != second.width || first.height != second.height ||
+      first.rgb != second.rgb) {
+    Fail(a + ".png and " + b + ".png differ");
   }
 }
 
@@ -238,6 +263,8 @@ void Check(const Run& run, const std::vector<std::string>& expect, const std::st
                 space == std::string::npos ? "" : rest.substr(space + 1));
     } else if (word == "nolog") {
       ExpectNoLog(run, rest);
+    } else if (word == "count") {
+      ExpectCount(run, rest);
     } else if (word == "pixel" || word == "region") {
       std::string shot;
       std::string colour;
@@ -250,6 +277,11 @@ void Check(const Run& run, const std::vector<std::string>& expect, const std::st
         box[3] = box[1] + 1;
       }
       ExpectPixels(run, shot, box[0], box[1], box[2], box[3], colour);
+    } else if (word == "sameshot") {
+      std::string a;
+      std::string b;
+      values >> a >> b;
+      ExpectSameShots(run, a, b);
     } else if (word == "file") {
       std::string path;
       std::string hex;
