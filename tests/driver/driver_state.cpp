@@ -26,10 +26,10 @@ std::string DealtCards() {
   return text;
 }
 
-// The file name as stored: only '\' and bytes below 32 are escaped, so that
-// the line stays one line.
+// The file name as stored, after a blank: only '\' and bytes below 32 are
+// escaped, so that the line stays one line. Nothing for an empty name.
 std::string StoredName(const char* name) {
-  std::string text;
+  std::string text = name[0] != '\0' ? " " : "";
   for (const char* p = name; *p != '\0' && p < name + FileNameSize; ++p) {
     const auto byte = static_cast<unsigned char>(*p);
     if (byte == '\\') {
@@ -75,7 +75,7 @@ int WriteStateFile(const char* path) {
       Numbers(Game.buttonStates, ButtonCount) + "\ndealt" + DealtCards() + "\nstats" +
       Numbers(Game.stats, HandRankCount + 1) + "\nautoHold " + std::to_string(Game.autoHold) +
       "\nsoundOn " + std::to_string(Game.soundOn) + "\nGameModified " +
-      std::to_string(GameModified) + "\nFocusLost " + std::to_string(FocusLost) + "\nfileName " +
+      std::to_string(GameModified) + "\nFocusLost " + std::to_string(FocusLost) + "\nfileName" +
       StoredName(Game.fileName) + "\nMainWindowId " + std::to_string(MainWindowId) + "\n" +
       WindowLines();
   const int written = std::fputs(text.c_str(), file) >= 0;

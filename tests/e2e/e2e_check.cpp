@@ -265,6 +265,10 @@ void Check(const Run& run, const std::vector<std::string>& expect, const std::st
       ExpectNoLog(run, rest);
     } else if (word == "count") {
       ExpectCount(run, rest);
+    } else if (word == "lines") {
+      if (std::to_string(run.log.size()) != rest) {
+        Fail("the log has " + std::to_string(run.log.size()) + " lines, not " + rest);
+      }
     } else if (word == "pixel" || word == "region") {
       std::string shot;
       std::string colour;
