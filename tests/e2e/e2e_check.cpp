@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -125,8 +126,10 @@ std::string Hex(int64_t rgb) {
 // "log TIME TEXT": the next line after the last one matched that has the
 // text, and the time unless TIME is '*'.
 size_t logCursor = 0;
-void ExpectLog(const Run& run, const std::string& time, const std::string& text) {
-  for (size_t i = logCursor; i < run.log.size(); ++i) {
+// "next TIME TEXT": as log, but it must be the very next line.
+void ExpectLog(const Run& run, const std::string& time, const std::string& text, int next) {
+  const size_t end = next ? std::min(logCursor + 1, run.log.size()) : run.log.size();
+  for (size_t i = logCursor; i < end; ++i) {
     const std::string& line = run.log[i];
     const size_t space = line.find(' ');
     if (space == std::string::npos || line.substr(space + 1) != text) continue;
@@ -134,7 +137,8 @@ void ExpectLog(const Run& run, const std::string& time, const std::string& text)
     logCursor = i + 1;
     return;
   }
-  Fail("log has no \"" + time + " " + text + "\" after line " + std::to_string(logCursor));
+  Fail("log has no \"" + time + " " + text + "\" " + (next ? "as line " : "after line ") +
+       std::to_string(logCursor + next));
 }
 
 // "count N PREFIX": exactly N log lines have a text that starts with PREFIX.
@@ -257,10 +261,10 @@ void Check(const Run& run, const std::vector<std::string>& expect, const std::st
       if (std::to_string(run.exitCode) != rest) {
         Fail("exit code " + std::to_string(run.exitCode) + ", not " + rest);
       }
-    } else if (word == "log") {
+    } else if (word == "log" || word == "next") {
       const size_t space = rest.find(' ');
       ExpectLog(run, rest.substr(0, space),
-                space == std::string::npos ? "" : rest.substr(space + 1));
+                space == std::string::npos ? "" : rest.substr(space + 1), word == "next");
     } else if (word == "nolog") {
       ExpectNoLog(run, rest);
     } else if (word == "count") {
