@@ -49,6 +49,9 @@ int InitInstance(int instance, int showCommand) {
   if (MainWindowId == NoId) return 0;
   if (ScreenDepth() == 8) RunPaletteStep();
   ShowSplashScreen();
+  // A close request while the splash showed has destroyed the window: the
+  // rest of the start-up has nothing to draw on, and the quit message waits.
+  if (!WindowExists(MainWindowHandle)) return 1;
   LoadPreferences();
   InitTable();
   PointerCoordinateMode = 2;

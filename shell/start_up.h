@@ -19,8 +19,10 @@ int InitApplication(int instance);
 // program state's reset through the main window, the palette step, the
 // splash screen, the preferences, the table and a new game, to the popup
 // menu and the first paint of the table. Returns 1 when the program is ready
-// for the message loop, 0 when the main window cannot be opened (the toolkit
-// has reported it and nothing else was done).
+// for the message loop (also when a close request during the splash screen
+// ended the program, which leaves the rest of the sequence out), 0 when the
+// main window cannot be opened (the toolkit has reported it and nothing else
+// was done).
 int InitInstance(int instance, int showCommand);
 
 // The first step of InitInstance: the toolkit's tables emptied, the random

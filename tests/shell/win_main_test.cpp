@@ -73,6 +73,20 @@ TEST_F(WinMainTest, TheFirstInputReachesTheSplashAndEscapeClosesIt) {
   EXPECT_EQ(Run(), 0);
 }
 
+TEST_F(WinMainTest, AClickOnTheSplashClosesItAndReachesNothingBeneath) {
+  Desktop(800, 600);
+  const uint32_t start = ClockNowMs();
+  LeftClick(400, 300);
+  Check([start] {
+    EXPECT_LT(ClockNowMs() - start, 1300u);
+    EXPECT_EQ(GameModified, 0);
+    EXPECT_EQ(WindowFindByClass("#splash"), 0);
+    ExpectNewGameTable();
+  });
+  Quit();
+  EXPECT_EQ(Run(), 0);
+}
+
 TEST_F(WinMainTest, EnterDoesNotCloseTheSplash) {
   Desktop(800, 600);
   const uint32_t start = ClockNowMs();
@@ -150,6 +164,16 @@ TEST_F(WinMainTest, ACloseRequestFromOutsideTakesTheShortPath) {
   EXPECT_NE(SharedPalette, nullptr);
 }
 
+TEST_F(WinMainTest, ACloseRequestDuringTheSplashEndsTheProgramThere) {
+  Desktop(800, 600);
+  CheckAt(ClockNowMs() + 1000, [] { SendWindowMessage(MainWindowHandle, MsgClose, 0, 0); });
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(HeadlessBoxCount(), 0);
+  EXPECT_EQ(WindowFindByClass("#splash"), 0);
+  EXPECT_TRUE(SoundIds().empty());
+  EXPECT_EQ(Game.phase, PhaseNoTable);
+}
+
 TEST_F(WinMainTest, WhenNoInputCanArriveTheWindowIsClosed) {
   Desktop(800, 600);
   SkipSplash();
@@ -182,6 +206,22 @@ TEST_F(WinMainTest, AMainWindowThatCannotOpenEndsTheProgramWithCodeOne) {
   EXPECT_FALSE(std::filesystem::exists(PreferencesPath()));
   // The report was expected: a fresh desktop forgets it for the fixture.
   ASSERT_TRUE(HeadlessStart(800, 600, 24));
+}
+
+TEST_F(WinMainTest, StartedMinimisedTheStartUpStillRunsToItsEnd) {
+  Desktop(800, 600);
+  SkipSplash();
+  Check([this] {
+    EXPECT_EQ(WindowIsMinimized(MainWindowHandle), 1);
+    EXPECT_EQ(Game.phase, PhaseBetting);
+    EXPECT_EQ(TableLayout, Layout800);
+    EXPECT_NE(TableBitmap, NoId);
+    EXPECT_NE(PopupMenu, 0);
+    EXPECT_EQ(ReadBytes(PreferencesPath()), Preferences(1, 1));
+  });
+  // A minimised window takes no keys: the command quits.
+  Command(40001);
+  EXPECT_EQ(WinMain(1, 0, "", ShowMinimized), 0);
 }
 
 TEST_F(WinMainTest, ASecondStartRestoresTheMinimisedCopyAndOpensNothing) {
@@ -263,6 +303,27 @@ TEST_F(WinMainTest, ASwitchToEightBitsKeepsThePaletteMadeAtStartUp) {
   Check([] {
     EXPECT_EQ(SharedPalette, made);
     EXPECT_TRUE(PaletteIsPicture174s());
+    EXPECT_TRUE(TableIsShown());
+  });
+  Quit();
+  EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(WinMainTest, ASwitchToEightBitsFromTrueColourMakesNoSecondPalette) {
+  Desktop(800, 600, 24);
+  SkipSplash();
+  static const PaletteEntry* made = nullptr;
+  static PaletteEntry entries[PaletteSize];
+  Check([] {
+    made = SharedPalette;
+    ASSERT_NE(made, nullptr);
+    std::memcpy(entries, made, sizeof entries);
+  });
+  Event(HeadlessDisplayChange, 800, 600, 8);
+  Check([] {
+    EXPECT_EQ(SharedPalette, made);
+    EXPECT_EQ(std::memcmp(SharedPalette, entries, sizeof entries), 0);
+    EXPECT_FALSE(PaletteIsPicture174s());
     EXPECT_TRUE(TableIsShown());
   });
   Quit();
