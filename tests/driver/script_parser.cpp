@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/input.h"
+#include "platform/text_encoding.h"
 
 namespace {
 
@@ -119,14 +120,26 @@ struct LineResult {
 
 LineResult Fail(std::string message) { return LineResult{0, std::move(message)}; }
 
-// "type" takes the rest of the line after the blank that follows the word.
+// "type" takes the rest of the line after the blank that follows the word,
+// written in UTF-8; each character must be a printable one of Windows-1252,
+// which is what the program's text fields take.
 LineResult ParseType(const std::string& rest, ScriptCommand* command) {
   if (rest.empty()) return Fail("type needs the text to type");
-  for (char c : rest) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 32 || byte > 126) return Fail("type takes printable ASCII characters only");
+  if (rest.size() > static_cast<size_t>(ScriptTypeLimit)) {
+    return Fail("type takes up to " + std::to_string(ScriptTypeLimit) + " bytes");
+  }
+  std::string chars(rest.size() + 1, '\0');
+  const int count = Utf8ToCp1252(rest.data(), static_cast<int>(rest.size()), chars.data(),
+                                 static_cast<int>(chars.size()));
+  std::string back;
+  for (int i = 0; i < count; ++i) {
+    const auto byte = static_cast<unsigned char>(chars[static_cast<size_t>(i)]);
+    if (byte < 32 || byte == 127) return Fail("type takes printable characters only");
+    char utf8[4];
+    back.append(utf8, static_cast<size_t>(Cp1252ToUtf8(byte, utf8)));
     command->chars.push_back(byte);
   }
+  if (back != rest) return Fail("type takes the characters of Windows-1252 only, in UTF-8");
   command->op = OpType;
   command->text = rest;
   return LineResult{1, ""};

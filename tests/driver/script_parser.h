@@ -14,7 +14,7 @@ enum ScriptOp : int {
   OpMove,         // a, b
   OpRightClick,   // a, b
   OpKey,          // a: a KeyCode (platform/input.h)
-  OpType,         // chars: the characters in Windows-1252
+  OpType,         // chars: the characters in Windows-1252 (the text was UTF-8)
   OpFocusOut,     //
   OpFocusIn,      //
   OpDisplay,      // a, b, c: width, height, depth
@@ -45,6 +45,7 @@ constexpr int ScriptCoordinateLimit = 32767;  // |x| and |y| of a point
 constexpr int ScriptDisplayLimit = 4096;      // width and height of a display
 constexpr int ScriptWaitLimit = 86400000;     // one virtual day
 constexpr int ScriptNameLimit = 64;           // bytes of a shot or state name
+constexpr int ScriptTypeLimit = 1024;         // bytes of the text of a type
 
 // Reads size bytes of a script. Returns 1 with out holding its commands in
 // order, or 0 with error naming the first line that cannot be read (out is

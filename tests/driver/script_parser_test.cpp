@@ -123,6 +123,24 @@ TEST(ScriptParser, TypeTakesTheRestOfTheLineAfterOneBlank) {
   EXPECT_EQ(FormatScriptCommand(commands[0]), "type  My game #1.dmr ");
 }
 
+TEST(ScriptParser, TypeTakesUtf8AndGivesWindows1252) {
+  const std::vector<ScriptCommand> commands = Parse(
+      "type Caf\xc3\xa9 \xe2\x82\xac"
+      "5\n");
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].chars, (std::vector<int>{'C', 'a', 'f', 0xe9, ' ', 0x80, '5'}));
+  EXPECT_EQ(FormatScriptCommand(commands[0]),
+            "type Caf\xc3\xa9 \xe2\x82\xac"
+            "5");
+}
+
+TEST(ScriptParser, TypeTextHasALimit) {
+  ScriptError error{};
+  EXPECT_EQ(Parse("type " + std::string(ScriptTypeLimit, 'a')).size(), 1u);
+  EXPECT_TRUE(Parse("type " + std::string(ScriptTypeLimit + 1, 'a'), &error).empty());
+  EXPECT_NE(error.message.find("up to 1024 bytes"), std::string::npos);
+}
+
 TEST(ScriptParser, CommentsBlankLinesAndLineEndsAreSkippedAndLinesCounted) {
   const std::vector<ScriptCommand> commands =
       Parse("# start\r\n\n   \t\nwait 6500\r\nclick 1 2 # deal\n\n# end\nshot last");
