@@ -15,6 +15,9 @@ size_t next = 0;
 // For each event queued and not yet taken: the command it starts, or -1.
 std::deque<int> tags;
 int leftHeld = 0;
+// An event was taken since the last poll: the program has not yet drawn
+// what it does with it.
+int takenSincePoll = 0;
 int started = 0;
 int ended = 0;
 int ranOut = 0;
@@ -29,6 +32,7 @@ void Queue(HeadlessEvent event, int tag) {
 }
 
 void EventTaken(const HeadlessEvent& event) {
+  takenSincePoll = 1;
   if (event.kind == HeadlessPress) leftHeld = 1;
   if (event.kind == HeadlessRelease) leftHeld = 0;
   if (tags.empty()) return;
@@ -139,6 +143,11 @@ int Feed(int idle) {
     if (plan.atFirstInput != nullptr) plan.atFirstInput();
   }
   if (ended || (!idle && !leftHeld)) return 0;
+  // A tracking loop reads the button and the pointer, then draws: a command
+  // waits for the poll after the one that took an event.
+  const int fresh = takenSincePoll;
+  takenSincePoll = 0;
+  if (!idle && fresh) return 0;
   while (next < plan.commands.size()) {
     const ScriptCommand& c = plan.commands[next];
     if (!idle && !TakenAtPoll(c.op)) return 0;
@@ -159,6 +168,7 @@ void FeederStart(const FeedPlan& p) {
   next = 0;
   tags.clear();
   leftHeld = 0;
+  takenSincePoll = 0;
   started = 0;
   ended = 0;
   ranOut = 0;

@@ -4,7 +4,9 @@
 // virtual time pass first, and shots and states are taken at that point of
 // the script. Moves, releases, waits, shots and states are also taken at a
 // poll of the device while a scripted left press is held, so that a button
-// can be followed while the program tracks it.
+// can be followed while the program tracks it; there a command waits for the
+// poll after the one that took an event, by when the program has drawn its
+// answer to it.
 #pragma once
 
 #include <string>
