@@ -7,12 +7,11 @@ bash scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release
 
-if [ ! -x build/release/tallowmere-poker ]; then
+if [ ! -x build/release/shell/tallowmere-poker ]; then
   cat >&2 <<'MSG'
 Everything that exists is built, but the game cannot start yet: the desktop
-backend (platform/sdl) and the shell's start-up, window procedure and message
-loop are still to be written. Nothing was started.
+backend (platform/sdl) is still to be written. Nothing was started.
 MSG
   exit 2
 fi
-exec build/release/tallowmere-poker
+exec build/release/shell/tallowmere-poker
