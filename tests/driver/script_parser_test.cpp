@@ -109,7 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
         Rejected{"shot .hidden", "not starting with '.'"},
         Rejected{"state", "state takes one name"}, Rejected{"shot a b", "shot takes one name"},
         Rejected{"type", "type needs the text"}, Rejected{"type ", "type needs the text"},
-        Rejected{"type caf\xc3\xa9", "printable ASCII"},
+        Rejected{"type \xe6\x97\xa5", "characters of Windows-1252 only"},
+        Rejected{"type caf\xe9", "characters of Windows-1252 only"},
+        Rejected{"type a\tb", "printable characters only"},
+        Rejected{"type \x7f", "printable characters only"},
         Rejected{"click 1\x01 2", "unexpected byte"}, Rejected{"wait 5\xff", "unexpected byte"}));
 
 TEST(ScriptParser, TypeTakesTheRestOfTheLineAfterOneBlank) {
