@@ -118,9 +118,10 @@ int64_t ReadPixel(const std::string& path, int x, int y) {
 }
 
 std::string Hex(int64_t rgb) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%06llx", static_cast<long long>(rgb));
-  return rgb < 0 ? "unreadable" : text;
+  if (rgb < 0) return "unreadable";
+  char text[24];
+  std::snprintf(text, sizeof text, "%06llx", static_cast<unsigned long long>(rgb));
+  return text;
 }
 
 // "log TIME TEXT": the next line after the last one matched that has the
