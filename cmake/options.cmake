@@ -5,6 +5,11 @@
 #                  cairo and fontconfig keep caches that LeakSanitizer reports.
 add_library(tool_options INTERFACE)
 target_compile_options(tool_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Werror)
+# GCC 12 at -O3 reports overlapping copies inside std::string's own
+# concatenation that cannot happen (its bug 105651); later versions do not.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(tool_options INTERFACE -Wno-restrict)
+endif()
 target_include_directories(tool_options INTERFACE ${PROJECT_SOURCE_DIR})
 
 add_library(poker_options INTERFACE)

@@ -38,6 +38,7 @@ PlatformWindow zOrder[MaxWindows];  // bottom first
 int zCount = 0;
 PlatformWindow lastHandle = 0;
 PlatformWindow focusTarget = 0;
+void (*observer)(PlatformWindow window, int opened) = nullptr;
 
 WindowSlot* Find(PlatformWindow window) {
   if (window == 0) return nullptr;
@@ -145,6 +146,7 @@ PlatformWindow WindowCreate(const WindowSpec& spec) {
   }
   s->handle = ++lastHandle;
   zOrder[zCount++] = s->handle;
+  if (observer != nullptr) observer(s->handle, 1);
   return s->handle;
 }
 
@@ -153,6 +155,7 @@ void WindowDestroy(PlatformWindow window) {
   if (s == nullptr || s->destroying) return;
   s->destroying = 1;
   SendWindowMessage(window, MsgDestroy, 0, 0);
+  if (observer != nullptr) observer(window, 0);
   KillWindowTimers(window);
   const int hadFocus = focusTarget == window;
   const PlatformWindow owner = s->owner;
@@ -357,6 +360,13 @@ PlatformWindow WindowAtPoint(Point screen) {
 
 // The z-order index of the topmost shown window that covers all of rect, or
 // -1; nothing beneath it needs composing.
+int WindowsTopFirst(PlatformWindow out[MaxWindows]) {
+  for (int i = 0; i < zCount; ++i) out[i] = zOrder[zCount - 1 - i];
+  return zCount;
+}
+
+void SetWindowObserver(void (*f)(PlatformWindow window, int opened)) { observer = f; }
+
 static int TopmostCovering(const Rect& rect) {
   for (int i = zCount - 1; i >= 0; --i) {
     const WindowSlot* s = Find(zOrder[i]);

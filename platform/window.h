@@ -137,3 +137,12 @@ void WindowBeginPaint(PlatformWindow window);
 // The topmost shown window whose outer rectangle holds the screen point; 0
 // over the bare desktop.
 PlatformWindow WindowAtPoint(Point screen);
+
+// Every window in the z-order, top first, shown or not; returns how many.
+int WindowsTopFirst(PlatformWindow out[MaxWindows]);
+
+// Called with each window once it is made (opened 1), and as it goes, after
+// its destroy message while its class name and title can still be read
+// (opened 0). Tests and the scripted driver watch windows here. Null removes
+// the observer.
+void SetWindowObserver(void (*observer)(PlatformWindow window, int opened));

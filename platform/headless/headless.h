@@ -9,9 +9,9 @@
 
 // Starts a fresh desktop of width x height at depth 24 or 8: every window,
 // message, timer, script event, box and sound record of an earlier desktop is
-// forgotten, the running-copy marker is free, the pointer is at (0, 0) with no button down, the
-// desktop has the keyboard focus and the buttons are not swapped. The virtual clock keeps running.
-// Returns 0 for a bad size or depth, else 1.
+// forgotten (so are the feeder and the observers), the running-copy marker is free, the pointer
+// is at (0, 0) with no button down, the desktop has the keyboard focus and the buttons are not
+// swapped. The virtual clock keeps running. Returns 0 for a bad size or depth, else 1.
 int HeadlessStart(int width, int height, int depth);
 
 // Ends the desktop (windows destroyed, script dropped, the running-copy
@@ -33,6 +33,7 @@ enum HeadlessEventKind : int {
   HeadlessText,           // character a (Windows-1252, 32..255) typed
   HeadlessWheel,          // the wheel turns c notches at (a, b), positive away from the user
   HeadlessCall,           // a call queued by HeadlessQueueCall
+  HeadlessTick,           // nothing happens: the virtual clock has reached the event's time
 };
 
 // Time of an event that is due as soon as the program next asks for input,
@@ -67,6 +68,18 @@ int HeadlessQueueCall(uint32_t time, void (*call)());
 // Events still waiting in the script.
 int HeadlessScriptPending();
 
+// Called when the program asks for input while the script is empty: idle is
+// 1 when it has nothing else to do (a message loop would wait), 0 at a poll
+// of the device (a tracking loop). The feeder may queue events or post
+// messages and returns 1 when it did, 0 when nothing more is coming. The
+// scripted driver feeds its script here, one command at a time. Requests
+// for input made while the feeder runs do not reach it again. Null removes it.
+void HeadlessSetFeeder(int (*feeder)(int idle));
+
+// Called with each script event as it is taken, before it is applied. Null
+// removes the observer.
+void HeadlessSetInputObserver(void (*observer)(const HeadlessEvent& event));
+
 // The screen pixel at (x, y) as 0xRRGGBB; 0 outside the desktop.
 uint32_t HeadlessPixel(int x, int y);
 
@@ -93,6 +106,11 @@ const BoxRecord* HeadlessOpenBox();
 // Called with each box once it is drawn, before it takes input; a test may
 // queue the answer from here. Null removes the observer.
 void HeadlessSetBoxObserver(void (*observer)(const BoxRecord& box));
+
+// Called with each box once it has been answered and its window has gone
+// (its record holds the answer), and with each box that could not be shown.
+// Null removes the observer.
+void HeadlessSetBoxAnsweredObserver(void (*observer)(const BoxRecord& box));
 
 // Every box asked for since the start, oldest first, with its answer (a box
 // that could not be shown, as with no desktop, has AnswerFailed). The count

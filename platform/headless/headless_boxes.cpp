@@ -10,6 +10,7 @@ static BoxRecord boxLog[HeadlessBoxLogSize];
 static std::string boxLogTexts[HeadlessBoxLogSize];
 static int boxCount = 0;
 static void (*boxObserver)(const BoxRecord& box) = nullptr;
+static void (*answeredObserver)(const BoxRecord& box) = nullptr;
 
 void BackendBoxOpened(const BoxRecord& box) {
   if (boxObserver != nullptr) boxObserver(box);
@@ -21,16 +22,22 @@ void BackendBoxClosed(const BoxRecord& box) {
   boxLog[slot] = box;
   boxLogTexts[slot] = box.text;
   boxLog[slot].text = boxLogTexts[slot].c_str();
+  if (answeredObserver != nullptr) answeredObserver(boxLog[slot]);
 }
 
 void HeadlessBoxesReset() {
   boxCount = 0;
   boxObserver = nullptr;
+  answeredObserver = nullptr;
 }
 
 const BoxRecord* HeadlessOpenBox() { return OpenMessageBox(); }
 
 void HeadlessSetBoxObserver(void (*observer)(const BoxRecord& box)) { boxObserver = observer; }
+
+void HeadlessSetBoxAnsweredObserver(void (*observer)(const BoxRecord& box)) {
+  answeredObserver = observer;
+}
 
 int HeadlessBoxCount() { return boxCount; }
 

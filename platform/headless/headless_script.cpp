@@ -32,6 +32,9 @@ int heldPolls = 0;
 // are still coming.
 int idleCounting = 0;
 uint32_t idleSince = 0;
+int (*feeder)(int idle) = nullptr;
+int feeding = 0;
+void (*inputObserver)(const HeadlessEvent& event) = nullptr;
 
 int Due(const HeadlessEvent& e) {
   return e.time == HeadlessNext || static_cast<int32_t>(ClockNowMs() - e.time) >= 0;
@@ -93,6 +96,7 @@ void Apply(const HeadlessEvent& e, void (*call)()) {
       pointer = Point{e.a, e.b};
       DeliverInput(InputEvent{InputWheel, e.a, e.b, 0, e.c});
       break;
+    case HeadlessTick:
     default:
       break;
   }
@@ -105,10 +109,21 @@ int DeliverOne() {
   void (*call)() = calls[scriptHead];
   scriptHead = (scriptHead + 1) % HeadlessScriptSize;
   --scriptCount;
+  if (inputObserver != nullptr) inputObserver(e);
   Apply(e, call);
   // A second start made by this event is answered before the next input.
   HeadlessRunningCopyPump();
   return 1;
+}
+
+// Asks the feeder for more script when the script is empty; 1 when it gave
+// some (events or posted messages).
+int Feed(int idle) {
+  if (feeder == nullptr || feeding || scriptCount != 0) return 0;
+  feeding = 1;
+  const int fed = feeder(idle);
+  feeding = 0;
+  return fed;
 }
 
 void AdvanceTo(uint32_t time) {
@@ -159,6 +174,12 @@ int HeadlessQueueCall(uint32_t time, void (*call)()) {
 
 int HeadlessScriptPending() { return scriptCount; }
 
+void HeadlessSetFeeder(int (*f)(int idle)) { feeder = f; }
+
+void HeadlessSetInputObserver(void (*observer)(const HeadlessEvent& event)) {
+  inputObserver = observer;
+}
+
 void HeadlessScriptReset() {
   scriptHead = 0;
   scriptCount = 0;
@@ -166,6 +187,9 @@ void HeadlessScriptReset() {
   buttons = 0;
   heldPolls = 0;
   idleCounting = 0;
+  feeder = nullptr;
+  feeding = 0;
+  inputObserver = nullptr;
 }
 
 // Timed events that are due all arrive; events marked next arrive one per
@@ -173,12 +197,15 @@ void HeadlessScriptReset() {
 // before.
 void BackendPumpInput(int idle) {
   HeadlessRunningCopyPump();
+  if (idle) Feed(1);
   while (scriptCount != 0 && script[scriptHead].time != HeadlessNext && DeliverOne()) {
   }
   if (idle && scriptCount != 0 && script[scriptHead].time == HeadlessNext) DeliverOne();
 }
 
 int BackendWaitInput(int hasDeadline, uint32_t deadline) {
+  // What the feeder posted is there to be taken.
+  if (Feed(1) && scriptCount == 0) return 1;
   if (scriptCount != 0) {
     const uint32_t time = script[scriptHead].time;
     if (time == HeadlessNext) return DeliverOne();
@@ -200,6 +227,7 @@ int BackendWaitInput(int hasDeadline, uint32_t deadline) {
 
 void BackendReadDevice(Point* outPointer, int* outButtons) {
   HeadlessClockAdvance(PollStepMs);
+  Feed(0);
   // A call waits for the program to be at rest, not inside a tracking loop.
   if (scriptCount == 0 || script[scriptHead].kind != HeadlessCall) DeliverOne();
   ReleaseHeldButtons();

@@ -13,8 +13,11 @@ struct HeadlessSoundRecord {
   int outcome;    // a SoundOutcome
 };
 
-// Forgets the log and silences the playing sound.
+// Forgets the log and the observer, and silences the playing sound.
 void HeadlessSoundReset();
+
+// Called with each request as it is logged. Null removes the observer.
+void HeadlessSetSoundObserver(void (*observer)(const HeadlessSoundRecord& record));
 
 // Requests since the last reset. The log keeps the first HeadlessSoundLogSize;
 // HeadlessSoundAt returns null past them or past the count.

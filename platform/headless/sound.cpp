@@ -11,6 +11,7 @@ int PlayingId = 0;
 
 HeadlessSoundRecord Log[HeadlessSoundLogSize];
 int Requests = 0;
+void (*Observer)(const HeadlessSoundRecord& record) = nullptr;
 
 }  // namespace
 
@@ -24,8 +25,10 @@ int BackendSoundStart(const WaveSound& wave) {
 
 void BackendSoundRequested(int id, SoundOutcome outcome) {
   if (outcome == SoundPlayed) PlayingId = id;
-  if (Requests < HeadlessSoundLogSize) Log[Requests] = {ClockNowMs(), id, outcome};
+  const HeadlessSoundRecord record{ClockNowMs(), id, outcome};
+  if (Requests < HeadlessSoundLogSize) Log[Requests] = record;
   ++Requests;
+  if (Observer != nullptr) Observer(record);
 }
 
 void HeadlessSoundReset() {
@@ -33,6 +36,11 @@ void HeadlessSoundReset() {
   LengthMs = 0;
   PlayingId = 0;
   Requests = 0;
+  Observer = nullptr;
+}
+
+void HeadlessSetSoundObserver(void (*observer)(const HeadlessSoundRecord& record)) {
+  Observer = observer;
 }
 
 int HeadlessSoundCount() { return Requests; }

@@ -5,9 +5,12 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/message_box.h"
+#include "platform/modal_loop.h"
 #include "platform/raster.h"
 #include "platform/system_colors.h"
 #include "tests/platform/message_log.h"
@@ -106,6 +109,90 @@ TEST_F(HeadlessTest, SavedPngHoldsTheScreen) {
   EXPECT_EQ(ReadPngPixel(path, 0, 0, &width, &height), 0x008080u);
   std::remove(path.c_str());
   EXPECT_FALSE(HeadlessSavePng("/nonexistent-dir/x.png"));
+}
+
+// A feeder that hands out one key per call, noting how each call came.
+std::vector<int> feederCalls;
+int keysToFeed = 0;
+int FeedOneKey(int idle) {
+  feederCalls.push_back(idle);
+  // A request for input made while feeding does not come back here.
+  PrimaryButtonDown();
+  if (keysToFeed == 0) return 0;
+  --keysToFeed;
+  HeadlessQueueKey(HeadlessNext, 'A' + keysToFeed);
+  return 1;
+}
+
+std::vector<int> takenKinds;
+void NoteTaken(const HeadlessEvent& e) { takenKinds.push_back(e.kind); }
+
+TEST_F(HeadlessTest, TheFeederIsAskedWhenTheScriptIsEmptyAndTheProgramWaits) {
+  feederCalls.clear();
+  keysToFeed = 2;
+  OpenLoggedWindow(Rect{0, 0, 64, 48});
+  MessageLog().clear();
+  HeadlessSetFeeder(FeedOneKey);
+  Message m{};
+  std::vector<intptr_t> keys;
+  while (GetMessageWait(&m) > 0) {
+    if (m.id == MsgKeyDown) keys.push_back(m.wParam);
+    DispatchWindowMessage(m);
+  }
+  EXPECT_EQ(keys, (std::vector<intptr_t>{'B', 'A'}));
+  ASSERT_GE(feederCalls.size(), 3u);
+  for (int idle : feederCalls) EXPECT_EQ(idle, 1);
+  HeadlessSetFeeder(nullptr);
+}
+
+TEST_F(HeadlessTest, APollAsksTheFeederAsNotIdleAndTakesWhatItQueues) {
+  feederCalls.clear();
+  keysToFeed = 1;
+  HeadlessSetFeeder(FeedOneKey);
+  takenKinds.clear();
+  HeadlessSetInputObserver(NoteTaken);
+  PrimaryButtonDown();
+  EXPECT_EQ(feederCalls, (std::vector<int>{0}));
+  EXPECT_EQ(takenKinds, (std::vector<int>{HeadlessKey}));
+  EXPECT_EQ(HeadlessScriptPending(), 0);
+}
+
+TEST_F(HeadlessTest, ATickOnlyLetsTheClockReachItsTime) {
+  takenKinds.clear();
+  HeadlessSetInputObserver(NoteTaken);
+  const uint32_t start = ClockNowMs();
+  HeadlessQueue(HeadlessEvent{HeadlessTick, start + 250, 0, 0, 0});
+  HeadlessQueueClick(HeadlessNext, 3, 4);
+  Message m{};
+  ASSERT_EQ(GetMessageWait(&m), -1);  // no window takes the click
+  EXPECT_EQ(ClockNowMs() - start, 250u);
+  EXPECT_EQ(takenKinds, (std::vector<int>{HeadlessTick, HeadlessPress, HeadlessRelease}));
+}
+
+TEST_F(HeadlessTest, StartForgetsTheFeederAndTheObservers) {
+  feederCalls.clear();
+  HeadlessSetFeeder(FeedOneKey);
+  takenKinds.clear();
+  HeadlessSetInputObserver(NoteTaken);
+  ASSERT_TRUE(HeadlessStart(64, 48, 24));
+  HeadlessQueueKey(HeadlessNext, 'K');
+  PrimaryButtonDown();
+  EXPECT_TRUE(feederCalls.empty());
+  EXPECT_TRUE(takenKinds.empty());
+}
+
+std::vector<std::string> answered;
+void NoteAnswered(const BoxRecord& box) {
+  answered.push_back(std::string(box.caption) + " " + std::to_string(box.answer));
+}
+
+TEST_F(HeadlessTest, TheAnsweredObserverSeesEachBoxWithItsAnswer) {
+  answered.clear();
+  HeadlessSetBoxAnsweredObserver(NoteAnswered);
+  HeadlessQueueKey(HeadlessNext, 'N');
+  EXPECT_EQ(ShowMessageBox(0, "Quit?", "Ask", BoxYesNo, IconQuestion, ModalSystem), AnswerNo);
+  EXPECT_EQ(answered, (std::vector<std::string>{"Ask 7"}));
+  EXPECT_EQ(HeadlessOpenBox(), nullptr);
 }
 
 }  // namespace

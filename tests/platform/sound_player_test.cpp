@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/headless/headless_clock.h"
 #include "platform/headless/headless_sound.h"
@@ -216,6 +217,24 @@ TEST_F(SoundPlayerTest, LogKeepsTheFirstRequestsAndCountsThemAll) {
   EXPECT_NE(HeadlessSoundAt(HeadlessSoundLogSize - 1), nullptr);
   EXPECT_EQ(HeadlessSoundAt(HeadlessSoundLogSize), nullptr);
   EXPECT_EQ(HeadlessSoundAt(-1), nullptr);
+}
+
+std::vector<HeadlessSoundRecord> observed;
+void NoteSound(const HeadlessSoundRecord& record) { observed.push_back(record); }
+
+TEST_F(SoundPlayerTest, TheObserverSeesEachRequestAsItIsMadeUntilReset) {
+  observed.clear();
+  HeadlessSetSoundObserver(NoteSound);
+  SoundPlayResource(129);
+  SoundPlayResource(137);
+  ASSERT_EQ(observed.size(), 2u);
+  EXPECT_EQ(observed[0].id, 129);
+  EXPECT_EQ(observed[0].outcome, SoundPlayed);
+  EXPECT_EQ(observed[0].time, 1000u);
+  EXPECT_EQ(observed[1].outcome, SoundDropped);
+  HeadlessSoundReset();
+  SoundPlayResource(200);
+  EXPECT_EQ(observed.size(), 2u);
 }
 
 }  // namespace

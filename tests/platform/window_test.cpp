@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/headless/headless.h"
 #include "platform/raster.h"
 #include "platform/screen.h"
@@ -23,6 +26,38 @@ class WindowTest : public ::testing::TestWithParam<int> {
   }
   void TearDown() override { HeadlessStop(); }
 };
+
+std::vector<std::string> windowEvents;
+void NoteWindow(PlatformWindow window, int opened) {
+  windowEvents.push_back(std::string(opened ? "open " : "close ") + WindowClassName(window) + " " +
+                         std::to_string(CountLogged(window, MsgDestroy)));
+}
+
+TEST_P(WindowTest, TheObserverSeesEachWindowMadeAndGoneAfterItsDestroyMessage) {
+  windowEvents.clear();
+  SetWindowObserver(NoteWindow);
+  const PlatformWindow a = OpenLoggedWindow(Rect{0, 0, 10, 10}, WindowPlain, "a");
+  OpenLoggedWindow(Rect{0, 0, 10, 10}, WindowPlain, "b");
+  WindowDestroy(a);
+  SetWindowObserver(nullptr);
+  WindowDestroy(a + 1);
+  EXPECT_EQ(windowEvents, (std::vector<std::string>{"open a 0", "open b 0", "close a 1"}));
+}
+
+TEST_P(WindowTest, WindowsAreListedTopFirstShownOrNot) {
+  const PlatformWindow a = OpenLoggedWindow(Rect{0, 0, 10, 10}, WindowPlain, "a");
+  const PlatformWindow b = OpenLoggedWindow(Rect{0, 0, 10, 10}, WindowPlain, "b");
+  const PlatformWindow hidden =
+      WindowCreate(WindowSpec{"c", "", Rect{0, 0, 5, 5}, nullptr, WindowPlain, 0, 0});
+  PlatformWindow list[MaxWindows];
+  ASSERT_EQ(WindowsTopFirst(list), 3);
+  EXPECT_EQ(list[0], hidden);
+  EXPECT_EQ(list[1], b);
+  EXPECT_EQ(list[2], a);
+  WindowBringToFront(a);
+  ASSERT_EQ(WindowsTopFirst(list), 3);
+  EXPECT_EQ(list[0], a);
+}
 
 TEST_P(WindowTest, LaterWindowsCoverEarlierOnesUntilBroughtToFront) {
   const PlatformWindow red = OpenLoggedWindow(Rect{0, 0, 100, 100}, WindowPlain, "a", Red);

@@ -202,6 +202,24 @@ TEST_F(SavedGameTest, AFileThatCannotBeCreatedIsReportedByName) {
   EXPECT_EQ(GameModified, 1);
 }
 
+// The folder the game was started in is removed while it runs: Save reports
+// it, Save As and Open still offer a chooser, and the game plays on.
+TEST_F(SavedGameTest, AStartDirectoryRemovedWhileRunningIsReportedAndTheGameGoesOn) {
+  folder.MakeFolder("started");
+  std::snprintf(StartDirectory, sizeof StartDirectory, "%s", (folder / "started").c_str());
+  ASSERT_EQ(rmdir(StartDirectory), 0);
+  SetGameModified(1);
+  EXPECT_EQ(SaveGame(0), 1);
+  ASSERT_EQ(NewBoxes(), 1);
+  EXPECT_NE(LastBoxText().find("Untitled.dmr"), std::string::npos) << LastBoxText();
+  EXPECT_EQ(GameModified, 1);
+  HeadlessQueueKey(HeadlessNext, KeyEscape);
+  EXPECT_EQ(SaveGame(1), 1) << "the chooser cancelled";
+  HeadlessQueueKey(HeadlessNext, KeyEscape);
+  OpenGame();
+  EXPECT_EQ(PlayHandToTheEnd(), "");
+}
+
 TEST_F(SavedGameTest, AFolderInTheWayIsReportedAndKept) {
   folder.MakeFolder("Untitled.dmr");
   SetGameModified(1);
