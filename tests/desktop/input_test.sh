@@ -2,6 +2,9 @@
 # focus reach the window as messages, at the pointer's client coordinates.
 source "$(dirname "$0")/desktop_lib.sh"
 start_xvfb 1024 768
+# Keys for the characters beyond ASCII, mapped before the program starts:
+# xdotool would remap a key for each of them, which races with the client.
+xmodmap -e "keycode 248 = eacute" -e "keycode 249 = EuroSign" -e "keycode 250 = U4E2D"
 start probe 30
 wait_line probe "^ready"
 xdotool mousemove 300 200 click 1
@@ -13,12 +16,7 @@ wait_line probe "^key 37$"
 keys=$(grep '^key' "$WORK/probe.out" | tr '\n' ' ')
 [ "$keys" = "key 112 key 46 key 36 key 35 key 33 key 34 key 13 key 9 key 8 key 37 " ] ||
   fail "keys: $keys"
-# xdotool types a character missing from the keymap by remapping a key for
-# it; one at a time, so that no remap overtakes the one before.
-for c in a é € 中 z; do
-  xdotool type "$c"
-  sleep 0.2
-done
+xdotool key a eacute EuroSign U4E2D z
 wait_line probe "^char 122$"
 chars=$(grep '^char' "$WORK/probe.out" | tr '\n' ' ')
 [ "$chars" = "char 97 char 233 char 128 char 122 " ] || fail "typed: $chars"
