@@ -4,13 +4,10 @@
 //   make_dialogs OUT_DIR
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "resources/dialog_format.h"
-
-namespace fs = std::filesystem;
+#include "resources/tools/table_generator.h"
 
 namespace {
 
@@ -71,33 +68,8 @@ bool Encode(const DialogSource& dialog, std::string* out) {
   return PutText(*out, dialog.caption) && PutText(*out, FontFace);
 }
 
-bool WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << bytes;
-  return static_cast<bool>(file);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_dialogs OUT_DIR\n");
-    return 2;
-  }
-  const fs::path out = argv[1];
-  fs::create_directories(out);
-  std::string manifest;
-  for (const DialogSource& dialog : Dialogs) {
-    std::string bytes;
-    if (!Encode(dialog, &bytes) || !WriteFile(out / dialog.file, bytes)) {
-      std::fprintf(stderr, "make_dialogs: cannot write dialog %d\n", dialog.id);
-      return 1;
-    }
-    manifest += "dialog " + std::to_string(dialog.id) + " " + dialog.file + "\n";
-  }
-  if (!WriteFile(out / "manifest.txt", manifest)) {
-    std::fprintf(stderr, "make_dialogs: cannot write the manifest\n");
-    return 1;
-  }
-  return 0;
+  return GenerateTableResources(argc, argv, "make_dialogs", "dialog", Dialogs, Encode);
 }

@@ -4,14 +4,11 @@
 //   make_menus OUT_DIR
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "resources/menu_format.h"
-
-namespace fs = std::filesystem;
+#include "resources/tools/table_generator.h"
 
 namespace {
 
@@ -69,33 +66,8 @@ bool Encode(const MenuSource& menu, std::string* out) {
   return true;
 }
 
-bool WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << bytes;
-  return static_cast<bool>(file);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_menus OUT_DIR\n");
-    return 2;
-  }
-  const fs::path out = argv[1];
-  fs::create_directories(out);
-  std::string manifest;
-  for (const MenuSource& menu : Menus) {
-    std::string bytes;
-    if (!Encode(menu, &bytes) || !WriteFile(out / menu.file, bytes)) {
-      std::fprintf(stderr, "make_menus: cannot write menu %d\n", menu.id);
-      return 1;
-    }
-    manifest += "menu " + std::to_string(menu.id) + " " + menu.file + "\n";
-  }
-  if (!WriteFile(out / "manifest.txt", manifest)) {
-    std::fprintf(stderr, "make_menus: cannot write the manifest\n");
-    return 1;
-  }
-  return 0;
+  return GenerateTableResources(argc, argv, "make_menus", "menu", Menus, Encode);
 }

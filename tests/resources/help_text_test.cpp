@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
+#include "engine/hint_card.h"
 #include "platform/data_folder.h"
 #include "platform/help_file.h"
 
@@ -92,35 +93,14 @@ TEST_F(HelpText, ThePayTableHasTheGamesValues) {
 }
 
 TEST_F(HelpText, TheHintCardsRowsComeInItsOrderEachExplained) {
-  const char* const card[][2] = {
-      {"All pat hands", "Stand"},
-      {"4 cards to a royal flush", "Draw 1"},
-      {"Three of a kind", "Draw 2"},
-      {"4 cards to a straight flush (open)", "Draw 1"},
-      {"Two pairs", "Draw 1"},
-      {"4 cards to a straight flush (inside)", "Draw 1"},
-      {"High pair (jacks or better)", "Draw 3"},
-      {"3 cards to a royal flush", "Draw 2"},
-      {"4 cards to a flush", "Draw 1"},
-      {"4 cards to a straight w/3 high cards", "Draw 1"},
-      {"Low pair", "Draw 3"},
-      {"4 cards to a straight w/3 or more high cards", "Draw 1"},
-      {"3 cards to a straight flush (outside)", "Draw 2"},
-      {"3 high cards", "Draw 2"},
-      {"2 high cards", "Draw 3"},
-      {"2 cards to a royal flush", "Draw 3"},
-      {"3 cards to a straight flush (inside)", "Draw 2"},
-      {"4 cards to a straight w/3 high (inside)", "Draw 1"},
-      {"1 high card", "Draw 4"},
-      {"All other hands", "Draw 5"},
-  };
   const int topic = Topic("strategy");
   const auto rows = Rows(topic);
-  ASSERT_EQ(rows.size(), 20u);
+  ASSERT_EQ(rows.size(), static_cast<size_t>(HintCardRowCount));
   const std::string all = AllText(topic);
-  for (int i = 0; i < 20; ++i) {
-    EXPECT_EQ(rows[i], (std::vector<std::string>{card[i][0], card[i][1]})) << i;
-    EXPECT_NE(all.find(std::string(card[i][0]) + ": "), std::string::npos) << card[i][0];
+  for (int i = 0; i < HintCardRowCount; ++i) {
+    const char* const* row = HintCardRows[i];
+    EXPECT_EQ(rows[i], (std::vector<std::string>{row[0], row[1]})) << i;
+    EXPECT_NE(all.find(std::string(row[0]) + ": "), std::string::npos) << row[0];
   }
 }
 
