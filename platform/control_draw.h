@@ -14,6 +14,10 @@ void DrawEdgeLines(Surface& s, const Rect& r, uint32_t light, uint32_t dark);
 // Every other pixel of r's outline in black: the mark of the keyboard focus.
 void DrawFocusOutline(Surface& s, const Rect& r);
 
+// The size of the push buttons of boxes, the chooser and the help viewer.
+constexpr int PushButtonWidth = 75;
+constexpr int PushButtonHeight = 23;
+
 // A push button filling r with its label centred: raised, or sunken while
 // pressed; a default or focused button has a black rim, a focused one the
 // focus mark. underlineFirst underlines the label's first letter as its

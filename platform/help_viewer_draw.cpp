@@ -11,8 +11,8 @@
 namespace {
 
 constexpr int Margin = 6;
-constexpr int ButtonWidth = 75;
-constexpr int ButtonHeight = 23;
+constexpr int ButtonWidth = PushButtonWidth;
+constexpr int ButtonHeight = PushButtonHeight;
 constexpr int ButtonGap = 6;
 constexpr int ListWidth = 180;
 constexpr int WellEdge = 2;

@@ -14,8 +14,8 @@ namespace {
 
 constexpr int Margin = 12;
 constexpr int IconSize = 32;
-constexpr int ButtonWidth = 75;
-constexpr int ButtonHeight = 23;
+constexpr int ButtonWidth = PushButtonWidth;
+constexpr int ButtonHeight = PushButtonHeight;
 constexpr int ButtonGap = 6;
 
 constexpr uint32_t IconYellow = ColorFromRgb(255, 255, 0);
