@@ -18,6 +18,7 @@
 #include "shell/game_menu.h"
 #include "shell/main_window_proc.h"
 #include "shell/win_main.h"
+#include "tests/shell/program_load.h"
 #include "toolkit/bitmap_table.h"
 #include "view/table_geometry.h"
 #include "view/table_layout.h"
@@ -32,18 +33,6 @@ std::filesystem::path UseOwnSettingsFolder() {
   std::filesystem::create_directories(path);
   setenv("XDG_CONFIG_HOME", path.c_str(), 1);
   return path;
-}
-
-// The program-wide values as a fresh process has them.
-void ProgramLoad() {
-  Game = GameState{};
-  Game.soundOn = 1;
-  GameModified = 0;
-  MainWindowId = NoId;
-  MainWindowHandle = 0;
-  PointerCoordinateMode = 1;
-  FocusLost = 0;
-  PopupMenu = 0;
 }
 
 void Settle() {
@@ -61,7 +50,7 @@ void BM_StartUpToQuit(benchmark::State& state) {
   const int hands = static_cast<int>(state.range(0));
   for (auto _ : state) {
     HeadlessStart(800, 600, 24);
-    ProgramLoad();
+    ResetToProgramLoad();
     HeadlessQueueKey(HeadlessNext, KeyEscape);
     Settle();
     for (int hand = 0; hand < hands; ++hand) {

@@ -30,6 +30,7 @@
 #include "shell/main_window_proc.h"
 #include "shell/start_up.h"
 #include "shell/win_main.h"
+#include "tests/shell/program_load.h"
 #include "tests/view/table_fixture.h"
 #include "toolkit/bitmap_table.h"
 #include "view/table_layout.h"
@@ -82,7 +83,7 @@ class ProgramTest : public TableFixture {
     oldDirectory = std::filesystem::current_path();
     std::filesystem::current_path(startDir);
     setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-    ProgramLoad();
+    ResetToProgramLoad();
     program_test::PendingChecks().clear();
     program_test::Openings() = program_test::MenuOpenings{};
     MenuSetObserver(program_test::RecordMenu);
@@ -97,19 +98,6 @@ class ProgramTest : public TableFixture {
     TableFixture::TearDown();
     std::filesystem::current_path(oldDirectory);
     std::filesystem::remove_all(root);
-  }
-
-  // The program-wide values as a fresh process has them.
-  static void ProgramLoad() {
-    Game = GameState{};
-    Game.soundOn = 1;
-    GameModified = 0;
-    MainWindowId = NoId;
-    MainWindowHandle = 0;
-    PointerCoordinateMode = 1;
-    FocusLost = 0;
-    PopupMenu = 0;
-    ShowCommand = ShowNormal;
   }
 
   void Desktop(int width, int height, int depth = 24) {

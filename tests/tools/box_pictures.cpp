@@ -23,10 +23,7 @@ bool Written = true;
 // Saves the screen while the box is open; the box then answers itself, as
 // the script holds no input.
 void SaveOpenBox(const BoxRecord&) {
-  const std::string path = OutDir + "/box_" + NextName + ".png";
-  if (HeadlessSavePng(path.c_str()) == 1) return;
-  std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  Written = false;
+  if (!SaveScreenPng(OutDir + "/box_" + NextName + ".png")) Written = false;
 }
 
 }  // namespace

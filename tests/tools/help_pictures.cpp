@@ -32,10 +32,7 @@ void Dispatch() {
 
 void Save(const char* name) {
   Dispatch();
-  const std::string path = OutDir + "/help_" + name + ".png";
-  if (HeadlessSavePng(path.c_str()) == 1) return;
-  std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  Written = false;
+  if (!SaveScreenPng(OutDir + "/help_" + name + ".png")) Written = false;
 }
 
 }  // namespace

@@ -25,11 +25,7 @@ bool Written = true;
 // At the submenu's opening the screen is saved and the menu closed.
 void SaveOpenSubmenu(int kind, int level, int, int) {
   if (kind != MenuEventOpen || level != 1) return;
-  const std::string path = OutDir + "/menu_" + NextName + ".png";
-  if (HeadlessSavePng(path.c_str()) != 1) {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    Written = false;
-  }
+  if (!SaveScreenPng(OutDir + "/menu_" + NextName + ".png")) Written = false;
   HeadlessQueueKey(HeadlessNext, KeyEscape);
   HeadlessQueueKey(HeadlessNext, KeyEscape);
 }

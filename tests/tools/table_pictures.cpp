@@ -23,10 +23,7 @@
 namespace {
 
 bool Save(const std::string& dir, int width, const char* name) {
-  const std::string path = dir + "/table_" + std::to_string(width) + "_" + name + ".png";
-  if (HeadlessSavePng(path.c_str()) == 1) return true;
-  std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  return false;
+  return SaveScreenPng(dir + "/table_" + std::to_string(width) + "_" + name + ".png");
 }
 
 // Bets three coins and deals from a fixed generator state, then holds the

@@ -5,6 +5,9 @@
 // the window cannot be made.
 #pragma once
 
+#include <cstdio>
+#include <string>
+
 #include "engine/game_state.h"
 #include "platform/headless/headless.h"
 #include "services/platform_services.h"
@@ -26,4 +29,12 @@ inline int OpenHeadlessTable(int width, int height) {
 inline void CloseHeadlessTable() {
   FreeTableArt();
   HeadlessStop();
+}
+
+// The whole screen as a PNG at path for the picture tools; false, with a
+// line on standard error, when it cannot be written.
+inline bool SaveScreenPng(const std::string& path) {
+  if (HeadlessSavePng(path.c_str()) == 1) return true;
+  std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return false;
 }
