@@ -32,13 +32,6 @@ void DrawLabel(Surface& s, const char* label, const Rect& r, int offset, int und
 
 }  // namespace
 
-void DrawEdgeLines(Surface& s, const Rect& r, uint32_t light, uint32_t dark) {
-  Fill(s, r.left, r.top, r.right, r.top + 1, light);
-  Fill(s, r.left, r.top, r.left + 1, r.bottom, light);
-  Fill(s, r.left, r.bottom - 1, r.right, r.bottom, dark);
-  Fill(s, r.right - 1, r.top, r.right, r.bottom, dark);
-}
-
 void DrawFocusOutline(Surface& s, const Rect& r) {
   for (int x = r.left; x < r.right; x += 2) {
     Fill(s, x, r.top, x + 1, r.top + 1, TextColor);

@@ -7,10 +7,6 @@
 #include "platform/geometry.h"
 #include "platform/surface.h"
 
-// A one-pixel edge just inside r: light on the top and left, dark on the
-// bottom and right (swap them for a sunken edge).
-void DrawEdgeLines(Surface& s, const Rect& r, uint32_t light, uint32_t dark);
-
 // Every other pixel of r's outline in black: the mark of the keyboard focus.
 void DrawFocusOutline(Surface& s, const Rect& r);
 

@@ -1,8 +1,8 @@
 #include "platform/scroll_bar.h"
 
-#include "platform/control_draw.h"
 #include "platform/raster.h"
 #include "platform/system_colors.h"
+#include "platform/window_frame.h"
 
 namespace {
 
