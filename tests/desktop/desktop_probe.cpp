@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "platform/input.h"
-#include "platform/message_box.h"
+#include "platform/boxes/message_box.h"
 #include "platform/messages.h"
 #include "platform/modal_loop.h"
 #include "platform/raster.h"

@@ -4,7 +4,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/input.h"
-#include "platform/message_box.h"
+#include "platform/boxes/message_box.h"
 #include "platform/messages.h"
 #include "platform/modal_loop.h"
 #include "platform/window.h"

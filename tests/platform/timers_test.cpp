@@ -4,7 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/headless_clock.h"
+#include "platform/headless/clock.h"
 #include "platform/input.h"
 #include "tests/platform/message_log.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/headless_clock.h"
+#include "platform/headless/clock.h"
 #include "platform/messages.h"
 #include "services/platform_services.h"
 
