@@ -13,8 +13,8 @@
 #include "platform/help/help_viewer.h"
 #include "platform/help/help_viewer_state.h"
 #include "platform/input.h"
-#include "platform/messages.h"
 #include "platform/menu/popup_menu.h"
+#include "platform/messages.h"
 
 static std::vector<char> HelpBytes() {
   char path[PATH_MAX];

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/input.h"
 #include "platform/boxes/message_box_draw.h"
+#include "platform/input.h"
 #include "platform/messages.h"
 #include "platform/modal_loop.h"
 #include "platform/screen.h"

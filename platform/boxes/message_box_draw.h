@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/geometry.h"
 #include "platform/boxes/message_box.h"
+#include "platform/geometry.h"
 #include "platform/surface.h"
 
 // One line of the wrapped text: an offset into the box's text and a length.

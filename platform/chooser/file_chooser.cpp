@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/boxes/edit_text.h"
+#include "platform/boxes/message_box.h"
 #include "platform/chooser/chooser_name.h"
 #include "platform/chooser/directory_listing.h"
-#include "platform/boxes/edit_text.h"
 #include "platform/chooser/file_chooser_draw.h"
 #include "platform/chooser/file_chooser_state.h"
 #include "platform/input.h"
-#include "platform/boxes/message_box.h"
 #include "platform/messages.h"
 #include "platform/modal_loop.h"
 #include "platform/screen.h"

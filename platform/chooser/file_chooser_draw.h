@@ -3,8 +3,8 @@
 // the name field, the file type, OK and Cancel.
 #pragma once
 
-#include "platform/chooser/directory_listing.h"
 #include "platform/boxes/edit_text.h"
+#include "platform/chooser/directory_listing.h"
 #include "platform/geometry.h"
 #include "platform/surface.h"
 

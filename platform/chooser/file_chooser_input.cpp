@@ -1,8 +1,8 @@
 // The file chooser's keys and pointer.
 #include <cstdint>
 
-#include "platform/clock.h"
 #include "platform/chooser/file_chooser_state.h"
+#include "platform/clock.h"
 #include "platform/input.h"
 
 namespace {

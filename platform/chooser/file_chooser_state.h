@@ -7,8 +7,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "platform/chooser/directory_listing.h"
 #include "platform/boxes/edit_text.h"
+#include "platform/chooser/directory_listing.h"
 #include "platform/chooser/file_chooser.h"
 #include "platform/chooser/file_chooser_draw.h"
 #include "platform/geometry.h"

@@ -2,8 +2,8 @@
 // leaves: the pointer and the buttons.
 #include "platform/backend.h"
 #include "platform/clock.h"
-#include "platform/headless/headless.h"
 #include "platform/headless/clock.h"
+#include "platform/headless/headless.h"
 #include "platform/headless/state.h"
 #include "platform/input.h"
 #include "platform/screen.h"

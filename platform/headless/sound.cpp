@@ -1,5 +1,6 @@
-#include "platform/clock.h"
 #include "platform/headless/sound.h"
+
+#include "platform/clock.h"
 #include "platform/sound_player.h"
 
 namespace {

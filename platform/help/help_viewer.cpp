@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/boxes/message_box.h"
 #include "platform/data_folder.h"
 #include "platform/help/help_viewer_state.h"
 #include "platform/input.h"
-#include "platform/boxes/message_box.h"
 #include "platform/messages.h"
 #include "platform/modal_loop.h"
 #include "platform/screen.h"

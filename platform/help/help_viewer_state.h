@@ -2,9 +2,9 @@
 // help_viewer.cpp (input) and help_viewer_draw.cpp (drawing).
 #pragma once
 
+#include "platform/boxes/scroll_bar.h"
 #include "platform/help/help_file.h"
 #include "platform/help/help_layout.h"
-#include "platform/boxes/scroll_bar.h"
 #include "platform/window.h"
 
 enum HelpButton : int {

@@ -4,11 +4,11 @@
 // itself, whichever window it was meant for, while it dispatches the rest
 // (paints, timers, focus) as usual.
 #include "platform/input.h"
-#include "platform/messages.h"
 #include "platform/menu/popup_menu.h"
 #include "platform/menu/popup_menu_draw.h"
 #include "platform/menu/popup_menu_place.h"
 #include "platform/menu/popup_menu_table.h"
+#include "platform/messages.h"
 #include "platform/screen.h"
 #include "platform/system_colors.h"
 

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "platform/boxes/message_box.h"
 #include "platform/clock.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/sound.h"
-#include "platform/boxes/message_box.h"
 #include "platform/menu/popup_menu.h"
 #include "storage/data_file.h"
 

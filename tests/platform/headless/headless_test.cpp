@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/boxes/message_box.h"
 #include "platform/clock.h"
 #include "platform/input.h"
-#include "platform/boxes/message_box.h"
 #include "platform/modal_loop.h"
 #include "platform/raster.h"
 #include "platform/system_colors.h"
