@@ -311,7 +311,10 @@ void RunLoop() {
     if (got == 0) PostQuit(static_cast<int>(m.wParam));
     if (got <= 0) break;
     if (IsMenuInput(m.id)) {
-      if (m.id == MsgKeyDown) OnKey(static_cast<int>(m.wParam));
+      if (m.id == MsgKeyDown) {
+        OnKey(static_cast<int>(m.wParam));
+        UseUpKeyCharacter();
+      }
       if (m.id != MsgKeyDown && m.id != MsgChar) OnPointer(m);
     } else {
       DispatchWindowMessage(m);

@@ -3,6 +3,7 @@
 //   e2e_check DRIVER SCRIPT EXPECT WORK
 // WORK is emptied and receives config/, start/, out/ and log.txt.
 #include <png.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,12 @@ struct Run {
 };
 
 int failures = 0;
+
+// A driver that has not ended by then hangs (a script runs in well under a
+// second of real time): it is killed, so that the test fails at once, not
+// at the test runner's limit.
+constexpr int DriverLimitMs = 15000;
+constexpr int DriverKilled = -2;
 
 void Fail(const std::string& what) {
   std::printf("FAILED: %s\n", what.c_str());
@@ -77,8 +84,16 @@ int RunDriver(const std::vector<std::string>& args, const std::string& logPath) 
     if (log != nullptr) execv(argv[0], argv.data());
     _exit(127);
   }
+  if (child < 0) return -1;
   int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+  for (int waited = 0; waitpid(child, &status, WNOHANG) == 0; waited += 10) {
+    if (waited >= DriverLimitMs) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      return DriverKilled;
+    }
+    usleep(10000);
+  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
@@ -331,6 +346,8 @@ int main(int argc, char** argv) {
   run.exitCode = RunDriver(args, (work / "log.txt").string());
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (run.exitCode == DriverKilled)
+    Fail("the driver hung: killed after " + std::to_string(DriverLimitMs / 1000) + " s");
   for (const std::string& line : ReadLines((work / "log.txt").string())) {
     run.log.push_back(Placeholders(run, line));
   }
