@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libx11-dev libcairo2-dev libfreetype-dev libfontconfig-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fonts-kaushanscript
-  xvfb xdotool imagemagick x11-utils x11-xserver-utils
+  xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox libxrandr-dev
   appstream desktop-file-utils dpkg-dev file procps
 )
 

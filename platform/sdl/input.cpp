@@ -114,7 +114,7 @@ void HandleWindowEvent(const SDL_WindowEvent& e) {
 }
 
 // Hands one event to the core.
-void HandleEvent(const SDL_Event& e) {
+void Dispatch(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEMOTION:
       DeliverPointer(InputMove, e.motion.x, e.motion.y, 0, 0);
@@ -152,6 +152,18 @@ void HandleEvent(const SDL_Event& e) {
   }
 }
 
+// The events that an activating click kept back, once they may go.
+void DeliverHeld() {
+  SDL_Event e;
+  while (SdlTakeHeldEvent(&e)) Dispatch(e);
+}
+
+void HandleEvent(const SDL_Event& e) {
+  if (SdlHoldForFocus(e)) return;
+  Dispatch(e);
+  DeliverHeld();
+}
+
 // Delivers every event that has arrived; returns how many there were. A
 // device poll leaves a second copy's request for the message loop, so that
 // no window changes in the middle of a tracking loop.
@@ -162,6 +174,7 @@ int DeliverArrived(int takeRequests) {
     HandleEvent(e);
     ++count;
   }
+  DeliverHeld();
   if (takeRequests && SdlTakeRaiseRequest()) {
     RunningCopyRaiseRequested();
     SdlBringForward();
@@ -180,12 +193,14 @@ void CheckDisplayWhenDue(uint32_t now) {
 int64_t Sooner(int64_t a, int64_t b) { return a < 0 || (b >= 0 && b < a) ? b : a; }
 
 // Milliseconds to wait for an event: until the deadline, capped by the next
-// display check while the window is shown and by the audio device's rest;
+// display check while the window is shown, by the audio device's rest and
+// by the wait of a click for the focus;
 // -1 for no limit.
 int WaitLimit(int hasDeadline, uint32_t deadline, uint32_t now) {
   int64_t limit = hasDeadline ? static_cast<int32_t>(deadline - now) : -1;
   if (SdlWindowShown()) limit = Sooner(limit, DisplayCheckMs - (now - lastDisplayCheck));
   limit = Sooner(limit, SdlAudioRestIn(now));
+  limit = Sooner(limit, SdlHeldWaitMs());
   if (limit > INT_MAX) limit = INT_MAX;
   return static_cast<int>(limit);
 }

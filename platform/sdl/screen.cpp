@@ -57,7 +57,9 @@ void SetHints() {
   // The window surface then lives in X shared memory, with no GL context.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "0");
+  // The click that gives the window the focus plays, as on the original
+  // platform (SDL would drop a press that comes right after a focus-in).
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 }
 
@@ -257,5 +259,12 @@ void SdlCheckDisplaySize() {
 void SdlBringForward() {
   if (window == nullptr) return;
   SDL_RestoreWindow(window);
+  SdlTakeFocus();
+}
+
+void SdlTakeFocus() {
+  if (window == nullptr) return;
   SDL_RaiseWindow(window);
+  // Without a window manager nobody else gives the window the focus.
+  SDL_SetWindowInputFocus(window);
 }
