@@ -7,6 +7,12 @@
 #                   coin bet), which the deal's ten 200 ms steps fill
 #   held            CPU over wall time for 3 s holding Draw down, in the
 #                   button-tracking loop
+#   idle calls      system calls of the main thread in 10 s sitting on the
+#                   table (strace -c on that thread alone)
+#   held presents   presents while Draw is held 2 s, the pointer moved off
+#                   it and back once (two edge crossings): the rectangles
+#                   drawn into the game's window, from the X server's damage
+#                   reports (bench/damage_count.cpp)
 #   peak memory     VmHWM at the end, in MB
 # CPU time is every thread's, from /proc/PID/task/*/schedstat.
 #   bash bench/desktop_figures.sh           the game, built optimised
@@ -18,13 +24,14 @@ mode=${1:-game}
 
 cmake -S . -B build/figures -G Ninja -DCMAKE_BUILD_TYPE=Release -DPOKER_BENCHMARKS=ON >/dev/null
 if [ "$mode" = --probe ]; then
-  cmake --build build/figures --target screen_watch desktop_probe >/dev/null
+  cmake --build build/figures --target screen_watch damage_count desktop_probe >/dev/null
   program=build/figures/tests/desktop/desktop_probe
 else
-  cmake --build build/figures --target screen_watch tallowmere-poker >/dev/null
+  cmake --build build/figures --target screen_watch damage_count tallowmere-poker >/dev/null
   program=$(find build/figures -name tallowmere-poker -type f -perm -u+x | head -n 1)
 fi
 watch=build/figures/bench/screen_watch
+damage=build/figures/bench/damage_count
 
 WORK=$(mktemp -d)
 xvfb=""
@@ -85,6 +92,12 @@ wait_change() {
   exit 1
 }
 
+# calls PID SECONDS: how many system calls the thread PID makes in that time.
+calls() {
+  timeout -s INT "$2" strace -c -p "$1" -o "$WORK/strace" 2>/dev/null || true
+  awk '$NF == "total" { n = $4 } END { print n + 0 }' "$WORK/strace"
+}
+
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # The 800 x 600 table centred on 1024 x 768: Bet One, Deal/Draw, and a
@@ -112,6 +125,7 @@ for run in $(seq "$RUNS"); do
   fi
   percent "$game" 10 >>"$WORK/idle"
   echo >>"$WORK/idle"
+  calls "$game" 10 >>"$WORK/idle_calls"
   if [ "$mode" != --probe ]; then
     xdotool mousemove "$bet_x" "$deal_y" click 1
     sleep 0.5
@@ -125,6 +139,19 @@ for run in $(seq "$RUNS"); do
   percent "$game" 3 >>"$WORK/held"
   echo >>"$WORK/held"
   # Let go off the button, so that nothing is drawn.
+  xdotool mousemove 5 5 mouseup 1
+  sleep 0.5
+  xdotool mousemove "$deal_x" "$deal_y" mousedown 1
+  sleep 0.3
+  window=$(xdotool search --pid "$game" | head -n 1)
+  "$damage" "$window" 2000 >"$WORK/presents" &
+  tracer=$!
+  sleep 0.6
+  xdotool mousemove 5 5
+  sleep 0.6
+  xdotool mousemove "$deal_x" "$deal_y"
+  wait "$tracer"
+  cat "$WORK/presents" >>"$WORK/held_presents"
   xdotool mousemove 5 5 mouseup 1
   awk '/VmHWM/ { printf "%.1f\n", $2 / 1024 }' /proc/"$game"/status >>"$WORK/memory"
   kill -TERM "$game"
@@ -143,4 +170,6 @@ if [ -s "$WORK/deal" ]; then
   printf '%-16s %10s %s\n' "deal" "$(median <"$WORK/deal") %" "under 10 % of a core"
 fi
 printf '%-16s %10s %s\n' "held button" "$(median <"$WORK/held") %" "under 5 % of a core"
+printf '%-16s %10s %s\n' "idle calls" "$(median <"$WORK/idle_calls")" "0 on the main thread"
+printf '%-16s %10s %s\n' "held presents" "$(median <"$WORK/held_presents")" "2, one for each edge crossing"
 printf '%-16s %10s %s\n' "peak memory" "$(median <"$WORK/memory") MB" "under 40 MB"

@@ -43,10 +43,14 @@ static bool TrackButton(int button) {
   PaintButton(button, ButtonPressed, 1);
   Point pointer = {0, 0};
   GetPointerPosition(&pointer);
+  bool shownPressed = true;
   while (IsMouseButtonDown()) {
     GetPointerPosition(&pointer);
     const bool over = tb_PointInRect(pointer.x, pointer.y, &ButtonRects[button]);
-    PaintButton(button, over ? ButtonPressed : ButtonUp, 1);
+    // Drawn again only as the pointer crosses the button's edge: the same
+    // picture at every poll would cost a present each time.
+    if (over != shownPressed) PaintButton(button, over ? ButtonPressed : ButtonUp, 1);
+    shownPressed = over;
   }
   PaintButton(button, ButtonUp, 1);
   return tb_PointInRect(pointer.x, pointer.y, &ButtonRects[button]);

@@ -104,6 +104,7 @@ int OpenWindow() {
       SDL_CreateWindow(program_invocation_short_name, 0, 0, displayWidth, displayHeight, flags);
   if (window == nullptr) return 0;
   SetWindowIcon();
+  SdlWatchDisplayChanges(window);
   ClearWindow(1);
   // The X server may not have told SDL the display's size; the window knows.
   ReadDisplaySize(&displayWidth, &displayHeight);
@@ -225,11 +226,6 @@ void BackendShowMinimized(int minimized) {
 }
 
 SDL_Window* SdlWindow() { return window; }
-
-int SdlWindowShown() {
-  return window != nullptr &&
-         (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
-}
 
 int SdlScale() { return scale; }
 

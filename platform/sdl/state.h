@@ -6,9 +6,6 @@
 // The one window over the whole display, or null before BackendStart.
 SDL_Window* SdlWindow();
 
-// 1 while the window is on the desktop (not minimised or hidden).
-int SdlWindowShown();
-
 // Display pixels per logical pixel, at least 1.
 int SdlScale();
 
@@ -40,6 +37,14 @@ int SdlTakeHeldEvent(SDL_Event* out);
 // Milliseconds until the events kept back are handed on without the focus;
 // -1 when none is kept back.
 int SdlHeldWaitMs();
+
+// Asks the X server to tell of changes of the screen's size (RandR), which
+// then arrive as SDL's window-system events; nothing where that cannot be
+// had (not X11).
+void SdlWatchDisplayChanges(SDL_Window* window);
+
+// 1 for the event that tells of a change of the screen's size.
+int SdlIsDisplayChange(const SDL_Event& event);
 
 // The display's size as the X server has it now (the root window), for a
 // desktop of one display; 0 where that cannot be read (not X11).
