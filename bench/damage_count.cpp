@@ -30,6 +30,11 @@ int main(int argc, char** argv) {
   const Window window = std::strtoul(argv[1], nullptr, 0);
   XDamageCreate(display, window, XDamageReportRawRectangles);
   XSync(display, False);
+  // The first report is the whole window, as it stands: not a present.
+  while (XPending(display) > 0) {
+    XEvent e;
+    XNextEvent(display, &e);
+  }
   const double end = NowMs() + std::atof(argv[2]);
   long count = 0;
   pollfd fd{ConnectionNumber(display), POLLIN, 0};
