@@ -36,7 +36,9 @@ int SdlHoldForFocus(const SDL_Event& event) {
   } else if (IsFocusIn(event)) {
     focusCame = 1;
     return 0;
-  } else if (focusCame) {
+  } else if (focusCame || event.type == SDL_SYSWMEVENT) {
+    // A window-system event is read at once: what it points to lasts only
+    // until the next poll.
     return 0;
   } else if (event.type == SDL_MOUSEMOTION && held[heldCount - 1].type == SDL_MOUSEMOTION) {
     held[heldCount - 1] = event;  // only where the pointer went matters
