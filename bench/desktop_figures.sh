@@ -138,8 +138,9 @@ for run in $(seq "$RUNS"); do
   sleep 0.2
   percent "$game" 3 >>"$WORK/held"
   echo >>"$WORK/held"
-  # Let go off the button, so that nothing is drawn.
-  xdotool mousemove 5 5 mouseup 1
+  # Let go off the button, once the game has seen the pointer leave it, so
+  # that nothing is drawn.
+  xdotool mousemove 5 5 sleep 0.3 mouseup 1
   sleep 0.5
   xdotool mousemove "$deal_x" "$deal_y" mousedown 1
   sleep 0.3
@@ -152,7 +153,7 @@ for run in $(seq "$RUNS"); do
   xdotool mousemove "$deal_x" "$deal_y"
   wait "$tracer"
   cat "$WORK/presents" >>"$WORK/held_presents"
-  xdotool mousemove 5 5 mouseup 1
+  xdotool mousemove 5 5 sleep 0.3 mouseup 1
   awk '/VmHWM/ { printf "%.1f\n", $2 / 1024 }' /proc/"$game"/status >>"$WORK/memory"
   kill -TERM "$game"
   for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
