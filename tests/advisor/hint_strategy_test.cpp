@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -67,6 +68,15 @@ int HighCards(const CardCode cards[CardPlaceCount], int mask) {
   return high;
 }
 
+// The faces a hold keeps, as counts of each face.
+std::array<int, 13> Faces(const CardCode cards[CardPlaceCount], int mask) {
+  std::array<int, 13> faces{};
+  for (int place = 0; place < CardPlaceCount; ++place) {
+    if (mask & (1 << place)) ++faces[cards[place] % 13];
+  }
+  return faces;
+}
+
 // One deal of every class: the row chosen is the first row any hold fits,
 // its hold fits it and draws what the card says, and among the holds that
 // fit it none has more high cards.
@@ -91,8 +101,12 @@ TEST(HintStrategy, OnEveryDealTheFirstRowThatFitsDecides) {
         for (int row = 0; row < hint.row && right; ++row) {
           right = !HoldFitsHintRow(cards, mask, row);
         }
-        right = right && (!HoldFitsHintRow(cards, mask, hint.row) ||
-                          HighCards(cards, mask) <= HighCards(cards, hint.mask));
+        // Of the holds of its row with as many high cards, none has other
+        // faces: which of them the card keeps never matters.
+        const bool rival = HoldFitsHintRow(cards, mask, hint.row);
+        right = right && (!rival || HighCards(cards, mask) < HighCards(cards, hint.mask) ||
+                          (HighCards(cards, mask) == HighCards(cards, hint.mask) &&
+                           Faces(cards, mask) == Faces(cards, hint.mask)));
       }
       if (!right && wrong++ == 0) {
         ADD_FAILURE() << "first wrong deal: " << cards[0] << " " << cards[1] << " " << cards[2]
