@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "platform/modal_loop.h"
 #include "platform/window.h"
+#include "services/main_window.h"
 #include "tests/view/table_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/game_state.h"
 #include "platform/headless/headless_clock.h"
 #include "platform/headless/headless_sound.h"
-#include "services/platform_services.h"
+#include "services/game_sound.h"
 
 namespace {
 

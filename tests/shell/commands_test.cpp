@@ -7,6 +7,7 @@
 #include "platform/data_folder.h"
 #include "platform/help_viewer.h"
 #include "platform/window_frame.h"
+#include "services/main_window.h"
 #include "tests/shell/program_fixture.h"
 
 namespace {

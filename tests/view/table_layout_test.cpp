@@ -4,6 +4,7 @@
 
 #include "platform/screen.h"
 #include "platform/window.h"
+#include "services/main_window.h"
 #include "tests/view/table_fixture.h"
 
 namespace {
