@@ -10,6 +10,7 @@
 #include "storage/preferences.h"
 #include "storage/saved_game.h"
 #include "toolkit/shared_palette.h"
+#include "view/table_artwork.h"
 #include "view/table_layout.h"
 #include "view/table_painter.h"
 

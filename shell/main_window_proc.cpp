@@ -11,6 +11,7 @@
 #include "shell/game_menu.h"
 #include "shell/start_up.h"
 #include "toolkit/bitmap_table.h"
+#include "view/table_artwork.h"
 #include "view/table_layout.h"
 #include "view/table_painter.h"
 

@@ -9,6 +9,7 @@
 #include "platform/window_frame.h"
 #include "services/main_window.h"
 #include "tests/shell/program_fixture.h"
+#include "view/table_artwork.h"
 
 namespace {
 

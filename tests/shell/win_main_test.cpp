@@ -13,6 +13,7 @@
 #include "shell/dialog_screens.h"
 #include "tests/shell/program_fixture.h"
 #include "toolkit/shared_palette.h"
+#include "view/table_artwork.h"
 
 namespace {
 

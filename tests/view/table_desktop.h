@@ -12,6 +12,7 @@
 #include "platform/headless/headless.h"
 #include "services/pointer_input.h"
 #include "toolkit/bitmap_table.h"
+#include "view/table_artwork.h"
 #include "view/table_layout.h"
 
 inline int OpenHeadlessTable(int width, int height) {

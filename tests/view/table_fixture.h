@@ -22,6 +22,7 @@
 #include "tests/view/table_desktop.h"
 #include "toolkit/bitmap_table.h"
 #include "view/meters.h"
+#include "view/table_artwork.h"
 #include "view/table_layout.h"
 #include "view/table_painter.h"
 
