@@ -29,30 +29,35 @@ Point At(const Rect& r, const EdgePoint& e) {
   return {(e.atRight ? r.right : r.left) + e.dx, (e.atBottom ? r.bottom : r.top) + e.dy};
 }
 
+// The buttons' and the card places' hit areas with the view's test of each.
+struct HitArea {
+  const char* name;
+  int count;
+  const Rect* rects;
+  int (*on)(int index, int32_t x, int32_t y);
+};
+
+const HitArea HitAreas[] = {
+    {"button", ButtonCount, ButtonRects, PointOnButton},
+    {"place", CardPlaceCount, CardPlaceRects, PointOnCardPlace},
+};
+
 class HitAreasTest : public TableFixture, public ::testing::WithParamInterface<DesktopSize> {};
 
-TEST_P(HitAreasTest, ButtonsHitInsideTheirRectanglesOnly) {
+TEST_P(HitAreasTest, EachAreaHitsInsideItsRectangleOnly) {
   StartGame(GetParam().width, GetParam().height);
-  for (int button = 0; button < ButtonCount; ++button) {
-    for (const EdgePoint& e : EdgePoints) {
-      const Point p = At(ButtonRects[button], e);
-      EXPECT_EQ(PointOnButton(button, p.x, p.y), e.inside) << "button " << button << ", " << e.name;
-    }
-  }
-}
-
-TEST_P(HitAreasTest, CardPlacesHitInsideTheirRectanglesOnly) {
-  OpenTable(GetParam().width, GetParam().height);
-  for (int place = 0; place < CardPlaceCount; ++place) {
-    for (const EdgePoint& e : EdgePoints) {
-      const Point p = At(CardPlaceRects[place], e);
-      EXPECT_EQ(PointOnCardPlace(place, p.x, p.y), e.inside) << "place " << place << ", " << e.name;
-    }
-    // Each place's centre is on that place alone.
-    const Point centre = Centre(CardPlaceRects[place]);
-    for (int other = 0; other < CardPlaceCount; ++other) {
-      EXPECT_EQ(PointOnCardPlace(other, centre.x, centre.y), other == place ? 1 : 0)
-          << "centre of " << place << " on " << other;
+  for (const HitArea& area : HitAreas) {
+    for (int i = 0; i < area.count; ++i) {
+      for (const EdgePoint& e : EdgePoints) {
+        const Point p = At(area.rects[i], e);
+        EXPECT_EQ(area.on(i, p.x, p.y), e.inside) << area.name << " " << i << ", " << e.name;
+      }
+      // Each one's centre is on that one alone.
+      const Point centre = Centre(area.rects[i]);
+      for (int other = 0; other < area.count; ++other) {
+        EXPECT_EQ(area.on(other, centre.x, centre.y), other == i ? 1 : 0)
+            << "centre of " << area.name << " " << i << " on " << other;
+      }
     }
   }
 }
