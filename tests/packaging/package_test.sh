@@ -1,8 +1,9 @@
 # The Debian package as `cpack -G DEB` makes it from the build folder ($1):
-# lintian reports nothing on it; its version is its changelog's; the
-# programs are in /usr/games, each with its manual page, which man renders
-# without a warning; the game unpacked from it answers --version without a
-# display.
+# lintian reports nothing on it; its version is its changelog's, its manual
+# pages' and its AppStream metadata's; the programs are in /usr/games, each
+# with its manual page, which man renders without a warning and which names
+# every option of the program's --help; the game unpacked from it answers
+# --version without a display.
 set -euo pipefail
 BUILD=$1
 WORK=$(mktemp -d)
@@ -41,7 +42,16 @@ for program in tallowmere-poker tallowmere-advisor; do
   for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES "EXIT STATUS" "SEE ALSO"; do
     grep -q "^$section\$" "$WORK/page.txt" || fail "$program.6 has no $section"
   done
+  zcat "$page" | grep -q "^\.TH .* \"Tallowmere Poker ${version%-*}\"" ||
+    fail "$program.6 is not of version ${version%-*}"
+  env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/games/$program" --help >"$WORK/help.txt" ||
+    fail "$program --help exits $?"
+  for option in $(grep -Eo -- '--[a-z]+' "$WORK/help.txt" | sort -u); do
+    grep -q -- "$option" "$WORK/page.txt" || fail "$program.6 leaves out $option"
+  done
 done
+grep -q "<release version=\"${version%-*}\"" "$root/usr/share/metainfo/net.tallowmere.poker.metainfo.xml" ||
+  fail "the AppStream metadata has no release ${version%-*}"
 [ -z "$(ls "$root/usr/bin" 2>/dev/null)" ] || fail "programs in /usr/bin: $(ls "$root/usr/bin")"
 [ -f "$root/usr/share/tallowmere-poker/Dustmoor_se.HLP" ] || fail "no help file"
 
