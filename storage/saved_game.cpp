@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "engine/game_state.h"
-#include "platform/chooser_name.h"
-#include "platform/file_chooser.h"
+#include "platform/chooser/chooser_name.h"
+#include "platform/chooser/file_chooser.h"
 #include "platform/text_encoding.h"
 #include "play/new_game.h"
 #include "services/platform_services.h"
