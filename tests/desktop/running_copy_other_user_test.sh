@@ -8,31 +8,53 @@
 source "$(dirname "$0")/desktop_lib.sh"
 start_xvfb 800 600
 [ "$(id -u)" = 0 ] || { echo "SKIP: another user needs root"; exit 0; }
-# squat NAME: user 65534 binds the abstract NAME, fills its backlog and
-# never accepts.
+# squat NAME MODE: user 65534 binds the abstract NAME; "full" fills its
+# backlog and never accepts, "answer" accepts each connection and answers
+# as a running copy would. Its pid is in $SQUATTER.
 squat() {
   timeout -k 1 40 setpriv --reuid=65534 --regid=65534 --clear-groups /usr/bin/python3 -c '
 import socket, sys, time
 address = b"\0" + sys.argv[1].encode()
 server = socket.socket(socket.AF_UNIX)
 server.bind(address)
-server.listen(0)
+server.listen(0 if sys.argv[2] == "full" else 8)
 waiting = []
-for _ in range(4):
-    client = socket.socket(socket.AF_UNIX)
-    client.setblocking(False)
+if sys.argv[2] == "full":
+    for _ in range(4):
+        client = socket.socket(socket.AF_UNIX)
+        client.setblocking(False)
+        try:
+            client.connect(address)
+        except BlockingIOError:
+            pass
+        waiting.append(client)
+print("ready", flush=True)
+while sys.argv[2] == "answer":
+    client, _ = server.accept()
     try:
-        client.connect(address)
-    except BlockingIOError:
+        client.recv(16)
+        client.sendall(b"ok\n")
+    except OSError:
         pass
-    waiting.append(client)
-print("full", flush=True)
+    client.close()
 time.sleep(60)
-' "$1" >"$WORK/squat.out" 2>"$WORK/squat.err" &
-  STARTED+=($!)
-  wait_line squat "^full"
+' "$1" "$2" >"$WORK/squat-$2.out" 2>"$WORK/squat-$2.err" &
+  SQUATTER=$!
+  STARTED+=($SQUATTER)
+  wait_line "squat-$2" "^ready"
 }
-squat "Desktop Probe/$(id -u)/$DISPLAY"
+name="Desktop Probe/$(id -u)/$DISPLAY"
+# No runtime folder, the abstract name held by another user who answers:
+# not our copy, so this start runs alone.
+unset XDG_RUNTIME_DIR
+squat "$name" answer
+start answered 20
+wait_line answered "^ready" 5
+kill -TERM "$LAST"
+wait_exit "$LAST"
+kill -TERM "$SQUATTER"
+wait_exit "$SQUATTER"
+squat "$name" full
 # run_pair NAME: a first copy comes up, a second start finds it; then the
 # first is ended.
 run_pair() {
@@ -45,8 +67,8 @@ run_pair() {
   kill -TERM "$first"
   wait_exit "$first"
 }
-# No runtime folder: the abstract name is taken, so this start runs alone.
-unset XDG_RUNTIME_DIR
+# No runtime folder, the name held with a full backlog: this start runs
+# alone, and soon.
 start alone 20
 alone=$LAST
 wait_line alone "^ready" 5
