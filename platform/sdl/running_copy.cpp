@@ -212,11 +212,11 @@ AskResult AskRunningCopy(const Marker& marker) {
       close(fd);
       return asked ? Asked : NoAnswer;
     }
-    // A full backlog is EAGAIN: the copy may still take the connection.
-    const int again = errno == EAGAIN || (errno == ECONNREFUSED && ++refused < RefusedTries);
-    const int wasRefused = errno == ECONNREFUSED;
+    const int error = errno;
     close(fd);
-    if (!again) return wasRefused ? Stale : NoAnswer;
+    if (error == ECONNREFUSED && ++refused == RefusedTries) return Stale;
+    // A full backlog is EAGAIN: the copy may still take the connection.
+    if (error != EAGAIN && error != ECONNREFUSED) return NoAnswer;
     if (LeftMs(start) <= static_cast<int>(RetryMs)) return NoAnswer;
     ClockSleepMs(RetryMs);
   }
