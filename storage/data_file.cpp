@@ -67,7 +67,8 @@ int ChooseTarget(const char* path, mode_t* mode) {
   // Only a regular file is replaced: a rename over a device, a pipe or a
   // socket would put a file where something else is expected.
   if (!S_ISREG(info.st_mode)) {
-    errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    // DataFileNotRegular is ours, taken by Fail() as the system's numbers are.
+    errno = S_ISDIR(info.st_mode) ? EISDIR : DataFileNotRegular;
     return 0;
   }
   if (access(real, W_OK) != 0) return 0;
@@ -273,3 +274,7 @@ void CloseDataFile() {
 }
 
 int DataFileError() { return lastError; }
+
+const char* DataFileErrorText() {
+  return lastError == DataFileNotRegular ? "Not a regular file" : std::strerror(lastError);
+}

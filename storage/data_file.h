@@ -66,5 +66,11 @@ int CommitDataFile();
 void CloseDataFile();
 
 // The system's error number of the last failure of the calls above, for a
-// report; 0 when there was none.
+// report; 0 when there was none, DataFileNotRegular when the path is a
+// device, a pipe or a socket.
+constexpr int DataFileNotRegular = -1;
 int DataFileError();
+
+// The last failure in words, as the system's error texts are written ("File
+// too large", "Not a regular file").
+const char* DataFileErrorText();

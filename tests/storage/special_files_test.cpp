@@ -27,13 +27,18 @@ enum Kind { Pipe, Socket, Device, Folder };
 struct Case {
   const char* name;
   Kind kind;
-  int throughLink;  // the path is a symbolic link to the special file
+  int throughLink;     // the path is a symbolic link to the special file
+  const char* reason;  // what the notice says
 };
 
+constexpr char NotRegular[] = "Not a regular file";
+constexpr char IsFolder[] = "Is a directory";
+
 const Case Cases[] = {
-    {"Pipe", Pipe, 0},     {"Socket", Socket, 0},     {"Device", Device, 0},
-    {"Folder", Folder, 0}, {"LinkToPipe", Pipe, 1},   {"LinkToSocket", Socket, 1},
-    {"LinkToDevice", Device, 1}, {"LinkToFolder", Folder, 1},
+    {"Pipe", Pipe, 0, NotRegular},         {"Socket", Socket, 0, NotRegular},
+    {"Device", Device, 0, NotRegular},     {"Folder", Folder, 0, IsFolder},
+    {"LinkToPipe", Pipe, 1, NotRegular},   {"LinkToSocket", Socket, 1, NotRegular},
+    {"LinkToDevice", Device, 1, NotRegular}, {"LinkToFolder", Folder, 1, IsFolder},
 };
 
 // Makes the special file at path: 1, 0 when this machine does not allow it.
@@ -102,7 +107,8 @@ TEST_P(SpecialFilesTest, SaveRefusesItWithANoticeNamingTheFile) {
   EXPECT_EQ(SaveGame(0), 1);
   EXPECT_EQ(GameModified, 1);
   ASSERT_EQ(NewBoxes(), 1);
-  EXPECT_NE(LastBoxText().find("\"" + path + "\""), std::string::npos) << LastBoxText();
+  EXPECT_EQ(LastBoxText(), "The game could not be saved to \"" + path + "\": " +
+                              GetParam().reason + ".");
   EXPECT_EQ(Unchanged(path), "");
   EXPECT_EQ(folder.Names("games"), before) << "a temporary file is left";
 }
