@@ -54,8 +54,8 @@ void BM_OpenLargeFolderPressEndAndClose(benchmark::State& state) {
   }
   HeadlessStart(800, 600, 24);
   SetFileChooserObserver(PressEndThenEscape);
-  const ChooserRequest request{ChooserOpen, "Open", "Dustmoor Poker (*.dmr)", "*.dmr", "dmr",
-                               folder.c_str(), "*.dmr", 0};
+  const ChooserRequest request{
+      ChooserOpen, "Open", "Dustmoor Poker (*.dmr)", "*.dmr", "dmr", folder.c_str(), "*.dmr", 0};
   char chosen[256];
   for (auto _ : state) benchmark::DoNotOptimize(RunFileChooser(request, chosen, sizeof chosen));
   state.counters["listed"] = itemsListed;

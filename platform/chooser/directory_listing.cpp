@@ -48,7 +48,8 @@ int KindOf(int directoryFd, const dirent& entry, const char* pattern) {
 void Finish(DirectoryListing* out, const std::vector<Found>& found, size_t first) {
   out->entries.clear();
   out->entries.reserve(found.size());
-  for (const Found& f : found) out->entries.push_back(ListingEntry{&out->names[f.nameAt], f.isFolder});
+  for (const Found& f : found)
+    out->entries.push_back(ListingEntry{&out->names[f.nameAt], f.isFolder});
   std::sort(out->entries.begin() + static_cast<long>(first), out->entries.end(), ComesFirst);
   out->count = static_cast<int>(out->entries.size());
 }

@@ -114,9 +114,9 @@ void MakeOld(const std::string& path, int hours) {
 // regular files of this user and older than an hour, and nothing else.
 TEST_F(DataFileTest, AWriteRemovesOldTemporariesOfItsOwnOnly) {
   const Bytes junk = {1};
-  for (const char* name : {".tallowmere-aB3xY9", ".tallowmere-000000", ".tallowmere-fresh1",
-                           ".tallowmere-short", ".tallowmere-toolong", "tallowmere-abcdef",
-                           ".tallowmere-theirs", "keep.dmr"}) {
+  for (const char* name :
+       {".tallowmere-aB3xY9", ".tallowmere-000000", ".tallowmere-fresh1", ".tallowmere-short",
+        ".tallowmere-toolong", "tallowmere-abcdef", ".tallowmere-theirs", "keep.dmr"}) {
     folder.Write(name, junk);
   }
   folder.MakeFolder(".tallowmere-folder");
@@ -131,10 +131,14 @@ TEST_F(DataFileTest, AWriteRemovesOldTemporariesOfItsOwnOnly) {
   ASSERT_EQ(CreateDataFile((folder / "f").c_str()), 1);
   ASSERT_EQ(WriteBlock("a", 1), 0);
   ASSERT_EQ(CommitDataFile(), 0);
-  std::vector<std::string> kept = {".tallowmere-folder/", ".tallowmere-fresh1",
-                                   ".tallowmere-linked",  ".tallowmere-short",
-                                   ".tallowmere-theirs",  ".tallowmere-toolong",
-                                   "f",                   "keep.dmr",
+  std::vector<std::string> kept = {".tallowmere-folder/",
+                                   ".tallowmere-fresh1",
+                                   ".tallowmere-linked",
+                                   ".tallowmere-short",
+                                   ".tallowmere-theirs",
+                                   ".tallowmere-toolong",
+                                   "f",
+                                   "keep.dmr",
                                    "tallowmere-abcdef"};
   // Only root can give a file to another user; otherwise it is ours.
   if (geteuid() != 0) kept.erase(kept.begin() + 4);

@@ -10,9 +10,9 @@
 #include "engine/game_state.h"
 #include "platform/headless/headless.h"
 #include "storage/data_file.h"
+#include "tests/platform/child_process.h"
 #include "tests/platform/environment.h"
 #include "tests/platform/temp_folder.h"
-#include "tests/platform/child_process.h"
 
 namespace {
 
@@ -167,7 +167,8 @@ TEST_F(PreferencesTest, AStartThatCannotWriteThemChangesNothingAndSaysNothing) {
                   if (setrlimit(RLIMIT_FSIZE, &small) != 0) return std::string("no limit");
                   StartUp();
                   if (HeadlessBoxCount() != boxesBefore) return std::string("a box was shown");
-                  if (Game.autoHold != 1 || Game.soundOn != 1) return std::string("not the defaults");
+                  if (Game.autoHold != 1 || Game.soundOn != 1)
+                    return std::string("not the defaults");
                   return std::string();
                 },
                 0),

@@ -35,9 +35,9 @@ constexpr char NotRegular[] = "Not a regular file";
 constexpr char IsFolder[] = "Is a directory";
 
 const Case Cases[] = {
-    {"Pipe", Pipe, 0, NotRegular},         {"Socket", Socket, 0, NotRegular},
-    {"Device", Device, 0, NotRegular},     {"Folder", Folder, 0, IsFolder},
-    {"LinkToPipe", Pipe, 1, NotRegular},   {"LinkToSocket", Socket, 1, NotRegular},
+    {"Pipe", Pipe, 0, NotRegular},           {"Socket", Socket, 0, NotRegular},
+    {"Device", Device, 0, NotRegular},       {"Folder", Folder, 0, IsFolder},
+    {"LinkToPipe", Pipe, 1, NotRegular},     {"LinkToSocket", Socket, 1, NotRegular},
     {"LinkToDevice", Device, 1, NotRegular}, {"LinkToFolder", Folder, 1, IsFolder},
 };
 
@@ -107,8 +107,8 @@ TEST_P(SpecialFilesTest, SaveRefusesItWithANoticeNamingTheFile) {
   EXPECT_EQ(SaveGame(0), 1);
   EXPECT_EQ(GameModified, 1);
   ASSERT_EQ(NewBoxes(), 1);
-  EXPECT_EQ(LastBoxText(), "The game could not be saved to \"" + path + "\": " +
-                              GetParam().reason + ".");
+  EXPECT_EQ(LastBoxText(),
+            "The game could not be saved to \"" + path + "\": " + GetParam().reason + ".");
   EXPECT_EQ(Unchanged(path), "");
   EXPECT_EQ(folder.Names("games"), before) << "a temporary file is left";
 }

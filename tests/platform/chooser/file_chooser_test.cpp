@@ -117,7 +117,9 @@ TEST_F(FileChooserTest, ListsDotDotThenFoldersThenMatchingFiles) {
 
 // A folder of 2000 saved games lists every one, and End shows the last.
 bool lastInSight = false;
-void CheckLastInSight() { lastInSight = !RectIsEmpty(ChooserItemRect(ChooserFindItem("g1999.dmr"))); }
+void CheckLastInSight() {
+  lastInSight = !RectIsEmpty(ChooserItemRect(ChooserFindItem("g1999.dmr")));
+}
 
 TEST_F(FileChooserTest, ALargeFolderListsEveryGameAndEndShowsTheLast) {
   folder.MakeFolder("many");

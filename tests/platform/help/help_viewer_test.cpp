@@ -203,8 +203,9 @@ TEST_F(HelpViewerTest, LinksLeadToTopicsAndBackReturns) {
 // Back retraces the pages in the order they were left and never records the
 // page it leaves: 0 -> 1 -> 2, Back twice gives 0, a third Back stays at 0.
 TEST_F(HelpViewerTest, BackRetracesTheLinksAndStopsAtTheFirstPage) {
-  Write("Chain.HLP", "@help 1 Chain\n@topic a A\nTo [[b]].\n@topic b B\nTo [[c]].\n"
-                     "@topic c C\nThe end.\n");
+  Write("Chain.HLP",
+        "@help 1 Chain\n@topic a A\nTo [[b]].\n@topic b B\nTo [[c]].\n"
+        "@topic c C\nThe end.\n");
   ASSERT_EQ(HelpShowContents(main, "Chain.HLP"), 1);
   Click(LinkTo(1));
   Run();
