@@ -13,6 +13,11 @@ for spelling in ":$number.0" "unix:$number" "unix:$number.0"; do
   wait_exit "$LAST"
   grep -q "^second copy$" "$WORK/other.out" || fail "$spelling is taken for another display"
 done
+# "localhost:N" is reached over TCP, another way to another server: not the
+# same display (the check comes before the display is opened, which fails).
+DISPLAY=localhost:$number start other 10
+wait_exit "$LAST"
+grep -q "^second copy$" "$WORK/other.out" && fail "localhost:$number is taken for :$number"
 kill -STOP "$(child_of "$first")"
 # More starts than the stopped copy's backlog holds: each one comes up.
 for n in 1 2 3 4 5 6 7; do
