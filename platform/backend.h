@@ -47,9 +47,10 @@ void BackendBoxOpened(const BoxRecord& box);
 void BackendBoxClosed(const BoxRecord& box);
 
 // Claims the system-wide marker of a running copy (platform/running_copy.h).
-// Returns 1 when this process holds it now, 0 when another process holds it
-// and has been sent the request to come forward (on which it calls
-// RunningCopyRaiseRequested), -1 when no marker can be made.
+// Returns 1 when this process holds it now, 0 when another copy of this user
+// holds it and has answered the request to come forward (on which it calls
+// RunningCopyRaiseRequested), -1 when no marker can be made or its holder
+// does not answer in time. Never blocks for long.
 int BackendClaimRunningCopy(const char* name);
 
 // Called by ShowWindowState when a window becomes minimised (1) or is

@@ -39,7 +39,7 @@ void ReportSaveFailure(const char* path) {
   Utf8ToCp1252(path, static_cast<int>(std::strlen(path)), shown, sizeof shown);
   char text[PATH_MAX + 128];
   std::snprintf(text, sizeof text, "The game could not be saved to \"%s\": %s.", shown,
-                std::strerror(DataFileError()));
+                DataFileErrorText());
   ShowNotice(text);
 }
 
