@@ -9,7 +9,7 @@
 
 #include "engine/game_state.h"
 #include "platform/headless/headless.h"
-#include "services/platform_services.h"
+#include "services/message_boxes.h"
 #include "tests/tools/picture_tool.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/help/help_viewer.h"
 #include "platform/input.h"
 #include "platform/messages.h"
+#include "services/main_window.h"
 #include "tests/tools/picture_tool.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/headless/headless.h"
 #include "platform/input.h"
 #include "platform/menu/popup_menu.h"
+#include "services/main_window.h"
 #include "tests/tools/picture_tool.h"
 
 namespace {

@@ -7,7 +7,6 @@
 
 #include "platform/headless/headless.h"
 #include "play/new_game.h"
-#include "services/platform_services.h"
 #include "tests/view/table_desktop.h"
 #include "view/table_painter.h"
 
