@@ -2,7 +2,8 @@
 # Sets everything up, builds the game's code with the address and
 # undefined-behaviour sanitizers, and runs every test; then builds the fuzz
 # targets with clang and runs each for a few seconds; the optimised build
-# that the play command makes must compile too (its warnings differ).
+# that the play command makes must compile too (its warnings differ), and
+# the Debian package made from it must pass lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -19,3 +20,4 @@ ctest --test-dir build/fuzz --output-on-failure -L fuzz -j "$(nproc)"
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release
+ctest --test-dir build/release --output-on-failure -L package

@@ -5,7 +5,10 @@
 // A file is never written in place. CreateDataFile opens a temporary file in
 // the folder of the file to be written; CommitDataFile flushes it to the disk
 // and renames it over that file, so a save that fails at any point leaves the
-// old file exactly as it was and no temporary file behind.
+// old file exactly as it was and no temporary file behind. A write killed
+// part way leaves its temporary; the next write into that folder removes
+// those of the program's name pattern that are regular files of this user
+// and older than an hour.
 //
 // Observing the files: a test or the scripted driver may set an observer,
 // called once for each file read or written, with the file's path (the one
@@ -35,8 +38,11 @@ int OpenDataFile(const char* path);
 
 // Called by CreateGameFile and CreatePreferencesFile: opens a new temporary
 // file for writing beside path (through a symbolic link, beside the file it
-// names), to take path's place when committed. An existing file that may not
-// be written, or a folder, is refused. 1 when it is open, -1 when not.
+// names), to take path's place when committed. Only a regular file is
+// replaced: one that may not be written, a folder, a device, a pipe or a
+// socket is refused and nothing is made. From the first call on, a write
+// past the process's file size limit fails (SIGXFSZ is ignored). 1 when it
+// is open, -1 when not.
 int CreateDataFile(const char* path);
 
 // Writes size bytes at the data file's position: 0 when all of them were
@@ -60,5 +66,11 @@ int CommitDataFile();
 void CloseDataFile();
 
 // The system's error number of the last failure of the calls above, for a
-// report; 0 when there was none.
+// report; 0 when there was none, DataFileNotRegular when the path is a
+// device, a pipe or a socket.
+constexpr int DataFileNotRegular = -1;
 int DataFileError();
+
+// The last failure in words, as the system's error texts are written ("File
+// too large", "Not a regular file").
+const char* DataFileErrorText();

@@ -9,7 +9,8 @@
 #include "platform/chooser/file_chooser.h"
 #include "platform/text_encoding.h"
 #include "play/new_game.h"
-#include "services/platform_services.h"
+#include "services/main_window.h"
+#include "services/message_boxes.h"
 #include "storage/data_file.h"
 #include "storage/saved_game_check.h"
 #include "storage/saved_game_image.h"
@@ -38,7 +39,7 @@ void ReportSaveFailure(const char* path) {
   Utf8ToCp1252(path, static_cast<int>(std::strlen(path)), shown, sizeof shown);
   char text[PATH_MAX + 128];
   std::snprintf(text, sizeof text, "The game could not be saved to \"%s\": %s.", shown,
-                std::strerror(DataFileError()));
+                DataFileErrorText());
   ShowNotice(text);
 }
 
