@@ -183,12 +183,9 @@ void StartChooser(const ChooserRequest& request, char* out, int outSize) {
 }
 
 PlatformWindow MakeWindow(PlatformWindow owner) {
-  const WindowSpec spec{"#chooser",
-                        OrEmpty(Chooser.request.title),
-                        ChooserRect(),
-                        ChooserProc,
-                        WindowCaptioned,
-                        owner,
+  const WindowSpec spec{"#chooser",      OrEmpty(Chooser.request.title),
+                        ChooserRect(),   ChooserProc,
+                        WindowCaptioned, owner,
                         FaceColor};
   Chooser.window = WindowCreate(spec);
   return Chooser.window;

@@ -17,8 +17,7 @@ int randrEvents = -1;  // RandR's first event number; -1 when not watching
 void SdlWatchDisplayChanges(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) ||
-      info.subsystem != SDL_SYSWM_X11)
+  if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
     return;
   Display* display = info.info.x11.display;
   int errors = 0;

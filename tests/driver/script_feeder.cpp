@@ -74,7 +74,8 @@ void QueueInput(const ScriptCommand& c, int tag) {
     case OpKeys:
       // Due at once, so that all of them arrive together, as keys typed while
       // the program was busy do.
-      for (size_t i = 0; i < c.keys.size(); ++i) QueueKey(c.keys[i], ClockNowMs(), i == 0 ? tag : -1);
+      for (size_t i = 0; i < c.keys.size(); ++i)
+        QueueKey(c.keys[i], ClockNowMs(), i == 0 ? tag : -1);
       break;
     case OpType:
       for (size_t i = 0; i < c.chars.size(); ++i) {

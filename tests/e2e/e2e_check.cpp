@@ -102,8 +102,7 @@ int RunDriver(const std::vector<std::string>& args, const std::string& logPath, 
     return -1;
   }
   std::ofstream log(logPath, std::ios::binary);
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(DriverLimitMs);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(DriverLimitMs);
   int killed = 0;
   char chunk[4096];
   for (;;) {
