@@ -94,7 +94,11 @@ wait_change() {
 
 # calls PID SECONDS: how many system calls the thread PID makes in that time.
 calls() {
-  timeout -s INT "$2" strace -c -p "$1" -o "$WORK/strace" 2>/dev/null || true
+  timeout -s INT "$2" strace -c -p "$1" -o "$WORK/strace" 2>"$WORK/strace.log" || true
+  if ! grep -q "attached" "$WORK/strace.log"; then
+    echo "strace could not attach to $1" >&2
+    exit 1
+  fi
   awk '$NF == "total" { n = $4 } END { print n + 0 }' "$WORK/strace"
 }
 

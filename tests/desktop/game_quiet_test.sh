@@ -13,7 +13,9 @@ sleep 1
 [ "$(cat "$WORK/game.err")" = "tallowmere-poker: no audio device: the game plays without sound" ] ||
   fail "standard error is not the one line about the audio device"
 pid=$(child_of "$GAME")
-timeout -s INT 3 strace -c -p "$pid" -o "$WORK/idle.strace" 2>/dev/null || true
+timeout -s INT 3 strace -c -p "$pid" -o "$WORK/idle.strace" 2>"$WORK/strace.log" || true
+# No output is what an idle thread gives: make sure strace was there.
+grep -q "attached" "$WORK/strace.log" || fail "strace could not attach: $(cat "$WORK/strace.log")"
 idle=$(awk '$NF == "total" { n = $4 } END { print n + 0 }' "$WORK/idle.strace")
 [ "$idle" = 0 ] || fail "idle, the main thread made $idle system calls in 3 s: $(cat "$WORK/idle.strace")"
 add_mode 800 600
