@@ -148,12 +148,12 @@ static bool WriteAbout() {
   for (int i = 0; i < 4; ++i) {
     SetColour(cr, i % 2 ? Colour{235, 235, 235} : Colour{230, 50, 50});
     const int suit = i == 0 ? Hearts : i == 1 ? Spades : i == 2 ? Diamonds : Clubs;
-    SuitPath(cr, suit, w / 2.0 + (i - 1.5) * 18, 207, 10);
+    SuitPath(cr, suit, w / 2.0 + (i - 1.5) * 18, 205, 10);
     cairo_fill(cr);
   }
   SetFont(cr, SansItalic, 10.5);
   SetColourAlpha(cr, kGold, 0.85);
-  ShowTextCentred(cr, "click to close", w / 2.0, 222);
+  ShowTextCentred(cr, "click to close", w / 2.0, 219);
   cairo_destroy(cr);
   const bool ok = WriteCanvas(2003, canvas);
   cairo_surface_destroy(canvas);

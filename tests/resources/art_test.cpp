@@ -619,4 +619,23 @@ TEST(ArtIcon, IconFileHoldsA32And16PixelImageIn16Colours) {
   }
 }
 
+// The About picture's last line, "click to close", stands clear of the thin
+// gold frame below it: between them runs at least one row of bare felt.
+TEST(ArtAbout, TheLastLineStandsClearOfTheFrame) {
+  const Picture p = Load(2003);
+  ASSERT_EQ(p.width, 421);
+  const int frameRow = 227, cx = p.width / 2;
+  auto goldInRow = [&](int y) {
+    for (int x = cx - 45; x <= cx + 45; ++x) {
+      if (p.At(x, y).r > 60) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(goldInRow(frameRow)) << "the frame is not at row " << frameRow;
+  int clear = 0;
+  for (int y = frameRow - 1; y > frameRow - 8 && !goldInRow(y); --y) ++clear;
+  EXPECT_GE(clear, 2) << "rows of felt between the text and the frame";
+  EXPECT_LT(clear, 7) << "no text above the frame";
+}
+
 }  // namespace
