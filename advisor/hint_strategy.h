@@ -31,5 +31,6 @@ bool HoldFitsHintRow(const CardCode cards[CardPlaceCount], int mask, int row);
 constexpr int NotOnTheCard = HintCardRowCount;
 int CardRowOfHold(const CardCode cards[CardPlaceCount], int mask);
 
-// What a best hold that no row names is called.
+// What a hold that no row names is called: the best one, and any other.
 constexpr const char NotOnTheCardText[] = "best play, not on the card";
+constexpr const char OtherNotOnTheCardText[] = "not on the card";

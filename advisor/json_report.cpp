@@ -33,11 +33,11 @@ void WritePays(JsonWriter* json, const Pays& pays) {
 }
 
 // A row of the card, 1-based as the card counts them, or null and the words
-// for a hold no row names.
-void WriteRow(JsonWriter* json, const char* rowKey, const char* textKey, int row) {
+// for a hold no row names, which call it the best play only when it is one.
+void WriteRow(JsonWriter* json, const char* rowKey, const char* textKey, int row, bool best) {
   if (row == NotOnTheCard) {
     JsonNull(json, rowKey);
-    JsonString(json, textKey, NotOnTheCardText);
+    JsonString(json, textKey, best ? NotOnTheCardText : OtherNotOnTheCardText);
   } else {
     JsonInteger(json, rowKey, row + 1);
     JsonString(json, textKey, HintCardRows[row][0]);
@@ -51,7 +51,7 @@ void WriteHoldMembers(JsonWriter* json, const HandAdvice& advice, int mask) {
   JsonNumber(json, "credits", advice.coins * perCoin);
   JsonNumber(json, "a_coin", perCoin);
   JsonNumber(json, "paying_chance", PayingChance(advice, mask));
-  WriteRow(json, "row", "row_text", CardRowOfHold(advice.cards, mask));
+  WriteRow(json, "row", "row_text", CardRowOfHold(advice.cards, mask), PaysLikeBest(advice, mask));
   JsonInteger(json, "draws", DrawCount(HeldCards(mask)));
   JsonOpenObject(json, "final_hands");
   for (int rank = RoyalFlush; rank >= LosingHand; --rank) {
@@ -79,8 +79,8 @@ void WriteFinalHands(JsonWriter* json, const double hands[HandRankCount]) {
 
 void WriteLoss(JsonWriter* json, const HintLoss& loss) {
   JsonOpenObject(json, nullptr);
-  WriteRow(json, "hint_row", "hint_row_text", loss.hintRow);
-  WriteRow(json, "best_row", "best_row_text", loss.bestRow);
+  WriteRow(json, "hint_row", "hint_row_text", loss.hintRow, false);
+  WriteRow(json, "best_row", "best_row_text", loss.bestRow, true);
   JsonNumber(json, "cost", loss.cost);
   JsonInteger(json, "deals", loss.deals);
   JsonOpenObject(json, "example");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "advisor/card_text.h"
+#include "advisor/hand_advice.h"
 #include "advisor/hold_values.h"
 #include "tests/advisor/run_advisor.h"
 #include "tests/advisor/test_hands.h"
@@ -55,7 +56,9 @@ void ExpectHold(const json& hold, const HandAdvice& advice, int mask, const Hand
   const int row = CardRowOfHold(hand.data(), mask);
   if (row == NotOnTheCard) {
     EXPECT_TRUE(hold.at("row").is_null());
-    EXPECT_EQ(hold.at("row_text"), "best play, not on the card");
+    // Only a hold as good as the best is the best play.
+    EXPECT_EQ(hold.at("row_text"),
+              PaysLikeBest(advice, mask) ? "best play, not on the card" : "not on the card");
   } else {
     EXPECT_EQ(hold.at("row").get<int>(), row + 1);
     EXPECT_EQ(hold.at("row_text"), HintCardRows[row][0]);
