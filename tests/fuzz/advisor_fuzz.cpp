@@ -16,8 +16,15 @@
 #include "advisor/command_line.h"
 #include "advisor/pays.h"
 #include "advisor/saved_hand.h"
+#include "tests/fuzz/fuzz_scratch.h"
 
-static char filePath[] = "/tmp/advisor_fuzz_XXXXXX.dmr";
+static std::string filePath = ScratchPattern("advisor_fuzz_XXXXXX.dmr");
+
+static int MakeSavedGameFile() {
+  const int fd = mkstemps(filePath.data(), 4);
+  if (fd >= 0) std::atexit([] { std::remove(filePath.c_str()); });
+  return fd;
+}
 
 static std::FILE* Sink() {
   static std::FILE* sink = std::fopen("/dev/null", "w");
@@ -25,14 +32,14 @@ static std::FILE* Sink() {
 }
 
 static void ReadAsSavedGame(const uint8_t* data, size_t size) {
-  static const int fd = mkstemps(filePath, 4);
+  static const int fd = MakeSavedGameFile();
   if (fd < 0 || ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != static_cast<ssize_t>(size)) {
     std::abort();
   }
   SavedHand hand;
   char problem[SavedHandProblemSize];
-  if (ReadSavedHand(filePath, &hand, problem) != 0 && problem[0] == '\0') std::abort();
-  const char* argv[] = {"tallowmere-advisor", filePath};
+  if (ReadSavedHand(filePath.c_str(), &hand, problem) != 0 && problem[0] == '\0') std::abort();
+  const char* argv[] = {"tallowmere-advisor", filePath.c_str()};
   RunAdvisor(2, argv, Sink(), Sink());
 }
 

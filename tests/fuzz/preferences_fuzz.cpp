@@ -5,14 +5,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "engine/game_state.h"
 #include "storage/preferences.h"
+#include "tests/fuzz/fuzz_scratch.h"
 
-static char configHome[] = "/tmp/preferences_fuzz_XXXXXX";
+static std::string configHome = ScratchPattern("preferences_fuzz_XXXXXX");
+
+// The file, the game's folder and the settings folder go when the run ends.
+static void RemoveSettingsFolder() {
+  std::remove(PreferencesFileName);
+  std::remove((configHome + "/tallowmere-poker").c_str());
+  std::remove(configHome.c_str());
+}
 
 static int UseOwnSettingsFolder() {
-  if (mkdtemp(configHome) == nullptr || setenv("XDG_CONFIG_HOME", configHome, 1) != 0) std::abort();
+  if (mkdtemp(configHome.data()) == nullptr ||
+      setenv("XDG_CONFIG_HOME", configHome.c_str(), 1) != 0) {
+    std::abort();
+  }
+  std::atexit(RemoveSettingsFolder);
   SavePreferences();  // makes the folder and the file, and so its name
   return PreferencesFileName[0] != '\0' ? 1 : (std::abort(), 0);
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "engine/game_state.h"
 #include "platform/messages.h"
@@ -16,21 +17,23 @@
 #include "play/new_game.h"
 #include "storage/data_file.h"
 #include "storage/saved_game.h"
+#include "tests/fuzz/fuzz_scratch.h"
 #include "tests/view/table_desktop.h"
 #include "view/table_layout.h"
 #include "view/table_painter.h"
 
-static char filePath[] = "/tmp/saved_game_fuzz_XXXXXX";
+static std::string filePath = ScratchPattern("saved_game_fuzz_XXXXXX");
 
 static int StartTable() {
-  const int fd = mkstemp(filePath);
+  const int fd = mkstemp(filePath.data());
   if (fd < 0 || OpenHeadlessTable(640, 480) != 1) std::abort();
   close(fd);
+  std::atexit([] { std::remove(filePath.c_str()); });
   return 1;
 }
 
 static void WriteInput(const uint8_t* data, size_t size) {
-  FILE* f = std::fopen(filePath, "wb");
+  FILE* f = std::fopen(filePath.c_str(), "wb");
   if (f == nullptr) std::abort();
   if (size != 0 && std::fwrite(data, 1, size, f) != size) std::abort();
   std::fclose(f);
@@ -55,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   NewGame();
   RepaintTable(MainWindowId);
   WriteInput(data, size);
-  std::snprintf(Game.fileName, sizeof Game.fileName, "%s", filePath);
+  std::snprintf(Game.fileName, sizeof Game.fileName, "%s", filePath.c_str());
   if (OpenGameFile(Game.fileName, 0) == 1) {
     ReadGameData();
     CloseDataFile();
