@@ -1,0 +1,4 @@
+# 32-bit Windows, the release build: cmake -DCMAKE_TOOLCHAIN_FILE=this file.
+set(CMAKE_SYSTEM_PROCESSOR i686)
+set(MINGW_TRIPLE i686-w64-mingw32)
+include(${CMAKE_CURRENT_LIST_DIR}/toolchain-mingw.cmake)
