@@ -26,3 +26,6 @@ if ((${#missing[@]})); then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# The Windows build's cross compilers, Wine, NSIS and zip.
+source "$(dirname "${BASH_SOURCE[0]}")/setup_windows.sh"
