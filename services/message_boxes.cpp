@@ -1,4 +1,4 @@
-#include "platform/message_box.h"
+#include "platform/boxes/message_box.h"
 #include "platform/modal_loop.h"
 #include "services/platform_services.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/game_state.h"
-#include "platform/file_chooser.h"
+#include "platform/chooser/file_chooser.h"
 #include "play/new_game.h"
 #include "services/platform_services.h"
 #include "storage/data_file.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/data_folder.h"
-#include "platform/help_viewer.h"
+#include "platform/help/help_viewer.h"
 #include "platform/window_frame.h"
 #include "tests/shell/program_fixture.h"
 

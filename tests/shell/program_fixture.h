@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "engine/game_state.h"
+#include "platform/chooser/file_chooser.h"
 #include "platform/clock.h"
-#include "platform/file_chooser.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/headless_sound.h"
+#include "platform/headless/sound.h"
 #include "platform/input.h"
+#include "platform/menu/popup_menu.h"
 #include "platform/messages.h"
-#include "platform/popup_menu.h"
 #include "platform/screen.h"
 #include "services/platform_services.h"
 #include "shell/game_menu.h"

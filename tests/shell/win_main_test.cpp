@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/help_viewer.h"
+#include "platform/help/help_viewer.h"
 #include "platform/palette.h"
 #include "shell/dialog_screens.h"
 #include "tests/shell/program_fixture.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/headless/headless.h"
-#include "platform/help_viewer.h"
+#include "platform/help/help_viewer.h"
 #include "platform/input.h"
 #include "platform/messages.h"
 #include "play/new_game.h"
