@@ -1,7 +1,8 @@
 // The program's data files (the help file), found by their bare name beside
 // the running program: in ../share/tallowmere-poker relative to the folder
 // of the executable (/proc/self/exe), as installed and as the build lays
-// them out, else in the executable's own folder.
+// them out, else in the executable's own folder; on Windows in the
+// executable's folder.
 #pragma once
 
 // Writes the full path of the data file named bareName into out (outSize
