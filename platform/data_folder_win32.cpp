@@ -1,15 +1,37 @@
-// The data files on Windows: beside the running executable. The path is in
-// the ANSI code page, as the C library's file calls take it.
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 
-#include "platform/data_folder_system.h"
+#include "platform/data_folder.h"
+#include "platform/text_copy.h"
 
-const char DataPathSeparator = '\\';
+namespace {
 
-int SystemDataFolder(int index, char* out, int outSize) {
-  if (index != 0) return 0;
+char overrideFolder[MAX_PATH] = "";
+
+int IsBare(const char* name) {
+  return name != nullptr && name[0] != '\0' && std::strpbrk(name, "/\\:") == nullptr &&
+         std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0;
+}
+
+int IsRegularFile(const char* path) {
+  const DWORD attributes = GetFileAttributesA(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Joins folder and name into out; 0 when it does not fit or is not there.
+int TryFolder(const char* folder, const char* name, char* out, int outSize) {
+  const int n = std::snprintf(out, static_cast<size_t>(outSize), "%s\\%s", folder, name);
+  if (n < 0 || n >= outSize || !IsRegularFile(out)) {
+    out[0] = '\0';
+    return 0;
+  }
+  return 1;
+}
+
+// The folder of the running program, without a trailing '\'.
+int ProgramFolder(char* out, int outSize) {
   const DWORD n = GetModuleFileNameA(nullptr, out, static_cast<DWORD>(outSize));
   if (n == 0 || n >= static_cast<DWORD>(outSize)) return 0;
   char* slash = std::strrchr(out, '\\');
@@ -18,7 +40,18 @@ int SystemDataFolder(int index, char* out, int outSize) {
   return 1;
 }
 
-int DataFileIsRegular(const char* path) {
-  const DWORD attributes = GetFileAttributesA(path);
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}  // namespace
+
+int FindDataFile(const char* bareName, char* out, int outSize) {
+  if (out == nullptr || outSize <= 0) return 0;
+  out[0] = '\0';
+  if (!IsBare(bareName)) return 0;
+  if (overrideFolder[0] != '\0') return TryFolder(overrideFolder, bareName, out, outSize);
+  char folder[MAX_PATH];
+  if (!ProgramFolder(folder, sizeof folder)) return 0;
+  return TryFolder(folder, bareName, out, outSize);
+}
+
+void SetDataFolder(const char* folder) {
+  CopyTextCut(overrideFolder, sizeof overrideFolder, folder);
 }

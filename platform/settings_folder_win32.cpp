@@ -1,61 +1,69 @@
-// The per-user settings folder on Windows: "Tallowmere Poker" in the user's
-// roaming application data (%APPDATA%), in UTF-8 with backslashes. The
-// Windows folder, where the preferences lived once, is not writable for a
-// user on current Windows.
-#include "platform/settings_folder.h"
-
-// shlobj.h needs windows.h before it.
-// clang-format off
 #include <windows.h>
 #include <shlobj.h>
-// clang-format on
 
-#include <cstring>
-#include <string>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/settings_folder.h"
 
 namespace {
 
-constexpr wchar_t FolderName[] = L"\\Tallowmere Poker";
+constexpr char FolderName[] = "Tallowmere Poker";
 
-std::wstring WideOf(const char* utf8) {
-  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
-  if (n <= 0) return std::wstring();
-  std::wstring out(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, &out[0], n);
-  out.resize(static_cast<size_t>(n - 1));
-  return out;
+int IsAbsolute(const char* path) {
+  return path != nullptr && ((path[0] != '\0' && path[1] == ':' && (path[2] == '\\' || path[2] == '/')) ||
+                             (path[0] == '\\' && path[1] == '\\'));
 }
 
-int IsFolder(const std::wstring& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+// The user's roaming application data folder in the ANSI code page, as the
+// rest of the program's paths are; 0 when the system has none.
+int RoamingAppData(char* out, int size) {
+  PWSTR wide = nullptr;
+  int ok = 0;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &wide))) {
+    BOOL lossy = FALSE;
+    ok = WideCharToMultiByte(CP_ACP, 0, wide, -1, out, size, nullptr, &lossy) > 0 && !lossy;
+  }
+  CoTaskMemFree(wide);
+  return ok;
 }
+
+int IsFolder(const char* path) {
+  const DWORD attributes = GetFileAttributesA(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+int IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 }  // namespace
 
 int SettingsFolderPath(char* out, int size) {
-  if (size < 1) return 0;
-  out[0] = '\0';
-  wchar_t roaming[MAX_PATH];
-  if (SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, roaming) != S_OK)
-    return 0;
-  const std::wstring folder = std::wstring(roaming) + FolderName;
-  if (WideCharToMultiByte(CP_UTF8, 0, folder.c_str(), -1, out, size, nullptr, nullptr) <= 0) {
-    out[0] = '\0';
-    return 0;
-  }
-  return 1;
+  const char* appData = std::getenv("APPDATA");
+  char known[MAX_PATH];
+  if (!IsAbsolute(appData)) appData = RoamingAppData(known, sizeof known) ? known : nullptr;
+  const int n = appData != nullptr ? std::snprintf(out, size, "%s\\%s", appData, FolderName) : -1;
+  if (n >= 0 && n < size) return 1;
+  if (size > 0) out[0] = '\0';
+  return 0;
+}
+
+int SettingsFilePath(const char* folder, const char* name, char* out, int size) {
+  const int n = std::snprintf(out, size, "%s\\%s", folder, name);
+  return n >= 0 && n < size;
 }
 
 int MakeSettingsFolder(const char* path) {
-  const std::wstring full = WideOf(path);
-  if (full.empty()) return 0;
-  // Each missing folder on the way, from the top down; the drive is there.
-  for (size_t at = full.find_first_of(L"\\/", 3); at != std::wstring::npos;
-       at = full.find_first_of(L"\\/", at + 1)) {
-    const std::wstring part = full.substr(0, at);
-    if (!IsFolder(part) && !CreateDirectoryW(part.c_str(), nullptr)) return 0;
+  char partial[MAX_PATH];
+  const int length = std::snprintf(partial, sizeof partial, "%s", path);
+  if (length < 0 || length >= static_cast<int>(sizeof partial)) return 0;
+  // Each missing folder on the way, from the top down; the drive, a share
+  // and an existing folder refuse to be made, which is no failure.
+  for (int at = 1; at <= length; ++at) {
+    if (!IsSeparator(partial[at]) && partial[at] != '\0') continue;
+    const char kept = partial[at];
+    partial[at] = '\0';
+    CreateDirectoryA(partial, nullptr);
+    partial[at] = kept;
   }
-  if (!IsFolder(full) && !CreateDirectoryW(full.c_str(), nullptr)) return 0;
-  return IsFolder(full);
+  return IsFolder(path);
 }

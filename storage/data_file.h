@@ -59,6 +59,9 @@ int CommitDataFile();
 // removed, so the file it was to replace stays as it was.
 void CloseDataFile();
 
-// The system's error number of the last failure of the calls above, for a
-// report; 0 when there was none.
+// The system's error number of the last failure of the calls above (errno
+// on Linux, GetLastError on Windows), for a report; 0 when there was none.
 int DataFileError();
+
+// The system's description of that failure, without a final full stop.
+const char* DataFileErrorText();

@@ -222,3 +222,5 @@ void CloseDataFile() {
 }
 
 int DataFileError() { return lastError; }
+
+const char* DataFileErrorText() { return std::strerror(lastError); }
