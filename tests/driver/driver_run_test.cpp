@@ -19,7 +19,7 @@
 #include "platform/modal_loop.h"
 #include "platform/sound.h"
 #include "platform/timers.h"
-#include "services/platform_services.h"
+#include "services/main_window.h"
 #include "storage/data_file.h"
 
 namespace fs = std::filesystem;

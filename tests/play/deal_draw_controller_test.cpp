@@ -13,6 +13,7 @@
 #include "platform/headless/sound.h"
 #include "platform/modal_loop.h"
 #include "platform/window.h"
+#include "services/main_window.h"
 #include "tests/view/table_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/game_state.h"
 #include "platform/headless/clock.h"
 #include "platform/headless/sound.h"
-#include "services/platform_services.h"
+#include "services/game_sound.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/headless/clock.h"
 #include "platform/headless/headless.h"
 #include "platform/messages.h"
-#include "services/platform_services.h"
+#include "services/wait.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "platform/menu/popup_menu.h"
 #include "platform/messages.h"
 #include "platform/screen.h"
-#include "services/platform_services.h"
+#include "services/main_window.h"
 #include "shell/game_menu.h"
 #include "shell/main_window_proc.h"
 #include "shell/start_up.h"

@@ -13,6 +13,7 @@
 #include "platform/input.h"
 #include "platform/messages.h"
 #include "play/new_game.h"
+#include "services/main_window.h"
 #include "tests/view/table_desktop.h"
 #include "view/table_painter.h"
 
