@@ -150,3 +150,32 @@ TEST_F(WindowsDataFileTest, ASavedGameImageGoesToTheDiskByteForByte) {
 }
 
 }  // namespace
+
+namespace {
+
+// Saved games written on Linux (the fuzz corpus), copied beside the test.
+std::string LinuxSavedGame(const char* name) {
+  char self[MAX_PATH];
+  const DWORD n = GetModuleFileNameA(nullptr, self, sizeof self);
+  const std::string path(self, n);
+  return path.substr(0, path.rfind('\\')) + "\\linux_saved_games\\" + name;
+}
+
+TEST_F(WindowsDataFileTest, LinuxSavedGamesReadAndWriteBackByteForByte) {
+  for (const char* name : {"new_game.dmr", "drawing_two_held.dmr", "paid_full_house.dmr"}) {
+    const Bytes written = ReadFileBytes(LinuxSavedGame(name));
+    ASSERT_EQ(written.size(), static_cast<size_t>(SavedGameSize)) << name;
+    ASSERT_EQ(OpenDataFile(LinuxSavedGame(name).c_str()), 1) << name;
+    unsigned char image[SavedGameSize] = {};
+    EXPECT_EQ(ReadBlock(image, SavedGameSize), 0);
+    CloseDataFile();
+    GameState game{};
+    DecodeSavedGame(image, &game);
+    unsigned char again[SavedGameSize];
+    EncodeSavedGame(game, again);
+    ASSERT_EQ(WriteThrough(folder / name, Bytes(again, again + SavedGameSize)), 0) << name;
+    EXPECT_EQ(ReadFileBytes(folder / name), written) << name;
+  }
+}
+
+}  // namespace
