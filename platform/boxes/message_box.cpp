@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/backend.h"
+#include "platform/boxes/box_backend.h"
 #include "platform/boxes/message_box_draw.h"
 #include "platform/input.h"
 #include "platform/messages.h"
