@@ -1,6 +1,7 @@
 #include "advisor/card_text.h"
 
 #include <cctype>
+#include <cstring>
 
 #include "advisor/hand_class.h"
 
@@ -35,4 +36,20 @@ void FormatCard(CardCode card, char text[3]) {
   text[0] = FaceLetters[FaceOf(card)];
   text[1] = SuitLetters[SuitOf(card)];
   text[2] = '\0';
+}
+
+void FormatHold(const CardCode cards[CardPlaceCount], int mask, HoldStyle style,
+                char text[HoldTextSize]) {
+  int used = 0;
+  for (int place = 0; place < CardPlaceCount; ++place) {
+    const bool kept = mask & (1 << place);
+    if (!kept && style == HoldKeptOnly) continue;
+    if (used) text[used++] = ' ';
+    char card[3] = "--";
+    if (kept) FormatCard(cards[place], card);
+    text[used++] = card[0];
+    text[used++] = card[1];
+  }
+  text[used] = '\0';
+  if (!used) std::strcpy(text, "nothing");
 }

@@ -9,3 +9,11 @@ CardCode ParseCard(const char* text, int length);
 
 // Writes the card as rank and suit, upper case, and a NUL: "AS", "TH".
 void FormatCard(CardCode card, char text[3]);
+
+// The cards a hold (a mask of places) keeps: in their places with "--" for
+// each discard, "TH 9H -- -- --", or the kept ones alone, "TH 9H", and
+// "nothing" for none.
+enum HoldStyle { HoldInPlaces, HoldKeptOnly };
+constexpr int HoldTextSize = 16;
+void FormatHold(const CardCode cards[CardPlaceCount], int mask, HoldStyle style,
+                char text[HoldTextSize]);

@@ -8,9 +8,14 @@
 #include <thread>
 
 #include "advisor/card_text.h"
-#include "advisor/hand_advice.h"
+#include "advisor/hand_report.h"
+#include "advisor/json_report.h"
 #include "advisor/return_report.h"
 #include "advisor/saved_hand.h"
+
+#ifndef ADVISOR_VERSION
+#error "the build names the version"
+#endif
 
 namespace {
 
@@ -20,28 +25,62 @@ constexpr int LossesListed = 12;
 constexpr const char ProgramName[] = "tallowmere-advisor";
 
 constexpr const char Usage[] =
-    "Usage: tallowmere-advisor [--coins N] CARD CARD CARD CARD CARD\n"
-    "       tallowmere-advisor [--coins N] FILE.dmr\n"
-    "       tallowmere-advisor --return [--coins N] [--threads N]\n"
+    "Usage: tallowmere-advisor [--coins N] [--pays LIST] [--all] [--json] CARD CARD CARD CARD CARD\n"
+    "       tallowmere-advisor [--coins N] [--pays LIST] [--all] [--json] FILE.dmr\n"
+    "       tallowmere-advisor --return [--pays LIST] [--all] [--json] [--threads N]\n"
+    "       tallowmere-advisor --help | --version\n"
     "\n"
-    "Ranks all 32 holds of a dealt hand by the credits each returns per credit\n"
-    "bet, exactly, with the probability of every final hand and the hold of the\n"
-    "hint card; or does the same for the hand of a game saved before its draw;\n"
-    "or prints the return of the game over every deal, with the best hold and\n"
-    "with the hint card. Cards are rank and suit: AS KD Th 10h 9c.\n"
+    "Tells, exactly, what the holds of a dealt hand are worth: the best hold, the\n"
+    "hint card's and what it costs, and the next best holds; or the same for the\n"
+    "hand of a game saved before its draw; or the return of the game over every\n"
+    "deal with the best play and with the hint card. Cards are rank and suit:\n"
+    "AS KD Th 10h 9c.\n"
     "\n"
-    "  --coins N    the bet, 1 to 5 coins (a hand: 5 or the saved bet;\n"
-    "               --return: every bet)\n"
-    "  --threads N  threads for --return (all processors)\n";
+    "  --coins N    the bet the values are in credits for, 1 to 5 coins (5, or the\n"
+    "               saved game's bet); every coin pays alike, so the best play and\n"
+    "               the return are the same at every bet\n"
+    "  --pays LIST  another Jacks or Better pay table, R,SF,4K,FH,FL,ST,3K,2P,JB:\n"
+    "               the royal flush at five coins, the others a coin (the game's\n"
+    "               is 4000,50,25,9,6,4,3,2,1)\n"
+    "  --all        every hold with the probability of each final hand; with\n"
+    "               --return, also where the hint card loses most\n"
+    "  --json       the same answer as JSON\n"
+    "  --threads N  threads for --return (all processors)\n"
+    "  --help       this text\n"
+    "  --version    the advisor's version\n";
+
+constexpr const char NoCards[] =
+    "no cards: give five cards (AS KD Th 10h 9c), a saved game (FILE.dmr) or --return";
+
+enum OptionId { CoinsOption, ThreadsOption, PaysOption, ReturnOption, AllOption, JsonOption,
+                HelpOption, VersionOption, OptionCount };
+
+struct OptionName {
+  const char* name;
+  const char* alias;
+  bool takesValue;
+};
+
+constexpr OptionName OptionNames[OptionCount] = {
+    {"--coins", nullptr, true}, {"--threads", nullptr, true}, {"--pays", nullptr, true},
+    {"--return", nullptr, false}, {"--all", nullptr, false},   {"--json", nullptr, false},
+    {"--help", "-h", false},      {"--version", nullptr, false},
+};
 
 struct Options {
+  bool given[OptionCount];
+  const char* values[OptionCount];
   int coins;    // 0: not given
   int threads;  // 0: not given
-  bool returnTable;
-  bool help;
+  Pays pays;
   const char* words[16];
   int wordCount;
 };
+
+int Refuse(std::FILE* err, const char* problem, const char* detail = "") {
+  std::fprintf(err, "%s: %s%s\n", ProgramName, problem, detail);
+  return BadInput;
+}
 
 // A number from min to max, or -1.
 int ReadNumber(const char* text, int min, int max) {
@@ -52,28 +91,22 @@ int ReadNumber(const char* text, int min, int max) {
   return static_cast<int>(value);
 }
 
-int Refuse(std::FILE* err, const char* problem, const char* detail = "") {
-  std::fprintf(err, "%s: %s%s\n", ProgramName, problem, detail);
-  return BadInput;
+int FindOption(const char* arg) {
+  for (int id = 0; id < OptionCount; ++id) {
+    const OptionName& o = OptionNames[id];
+    if (std::strcmp(arg, o.name) == 0 || (o.alias && std::strcmp(arg, o.alias) == 0)) return id;
+  }
+  return -1;
 }
 
-int ReadOptions(int argc, const char* const argv[], Options* options, std::FILE* err) {
-  *options = {};
+int ReadWords(int argc, const char* const argv[], Options* options, std::FILE* err) {
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
-    const bool coins = std::strcmp(arg, "--coins") == 0;
-    const bool threads = std::strcmp(arg, "--threads") == 0;
-    if (coins || threads) {
-      const int value = i + 1 < argc ? ReadNumber(argv[++i], 1, coins ? MaxCoins : MaxThreads) : -1;
-      if (value < 0) {
-        return Refuse(err, coins ? "--coins needs a number from 1 to 5"
-                                 : "--threads needs a number from 1 to 256");
-      }
-      (coins ? options->coins : options->threads) = value;
-    } else if (std::strcmp(arg, "--return") == 0) {
-      options->returnTable = true;
-    } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-      options->help = true;
+    const int id = FindOption(arg);
+    if (id >= 0) {
+      if (options->given[id]) return Refuse(err, OptionNames[id].name, " is given twice");
+      options->given[id] = true;
+      if (OptionNames[id].takesValue) options->values[id] = i + 1 < argc ? argv[++i] : "";
     } else if (arg[0] == '-' && arg[1]) {
       return Refuse(err, "unknown option ", arg);
     } else if (options->wordCount == static_cast<int>(std::size(options->words))) {
@@ -83,6 +116,29 @@ int ReadOptions(int argc, const char* const argv[], Options* options, std::FILE*
     }
   }
   return 0;
+}
+
+int ReadValues(Options* options, std::FILE* err) {
+  if (options->given[CoinsOption]) {
+    options->coins = ReadNumber(options->values[CoinsOption], 1, MaxCoins);
+    if (options->coins < 0) return Refuse(err, "--coins needs a number from 1 to 5");
+  }
+  if (options->given[ThreadsOption]) {
+    options->threads = ReadNumber(options->values[ThreadsOption], 1, MaxThreads);
+    if (options->threads < 0) return Refuse(err, "--threads needs a number from 1 to 256");
+  }
+  options->pays = GamePays();
+  if (options->given[PaysOption]) {
+    char problem[PaysProblemSize];
+    if (ReadPays(options->values[PaysOption], &options->pays, problem)) return Refuse(err, problem);
+  }
+  return 0;
+}
+
+int ReadOptions(int argc, const char* const argv[], Options* options, std::FILE* err) {
+  *options = {};
+  if (const int refused = ReadWords(argc, argv, options, err)) return refused;
+  return ReadValues(options, err);
 }
 
 bool EndsWithDmr(const char* text) {
@@ -123,6 +179,7 @@ int ReadCards(const Options& options, CardCode cards[CardPlaceCount], std::FILE*
       ++count;
     }
   }
+  if (count == 0) return Refuse(err, NoCards);
   if (count != CardPlaceCount) {
     std::fprintf(err, "%s: a hand is five cards, not %d\n", ProgramName, count);
     return BadInput;
@@ -152,43 +209,50 @@ int AdviseOnHand(const Options& options, std::FILE* out, std::FILE* err) {
     return refused;
   }
   HandAdvice advice;
-  AdviseHand(cards, coins, &advice);
+  AdviseHand(cards, coins, options.pays, &advice);
   advice.savedHold = savedHold;
-  PrintHandAdvice(out, advice);
+  if (options.given[JsonOption]) {
+    PrintHandJson(out, advice, options.given[AllOption]);
+  } else {
+    PrintHandAdvice(out, advice, options.given[AllOption]);
+  }
   return 0;
 }
 
 int PrintReturn(const Options& options, std::FILE* out) {
-  static ReturnTable tables[MaxCoins];
+  static ReturnTable table;
   int threads = options.threads;
   if (!threads) threads = static_cast<int>(std::thread::hardware_concurrency());
-  const int first = options.coins ? options.coins : 1;
-  const int last = options.coins ? options.coins : MaxCoins;
-  for (int coins = first; coins <= last; ++coins) {
-    ComputeReturnTable(coins, threads, &tables[coins - first]);
+  ComputeReturnTable(options.pays, threads, &table);
+  const int losses = options.given[AllOption] ? LossesListed : 0;
+  if (options.given[JsonOption]) {
+    PrintReturnJson(out, table, losses);
+  } else {
+    PrintReturnTable(out, table, losses);
   }
-  PrintReturnTables(out, tables, last - first + 1, LossesListed);
   return 0;
 }
 
 }  // namespace
 
 int RunAdvisor(int argc, const char* const argv[], std::FILE* out, std::FILE* err) {
-  FillPayTable();
   Options options;
   if (const int refused = ReadOptions(argc, argv, &options, err)) return refused;
-  if (options.help) {
+  if (options.given[HelpOption]) {
     std::fputs(Usage, out);
     return 0;
   }
-  if (options.returnTable) {
+  if (options.given[VersionOption]) {
+    std::fprintf(out, "%s %s\n", ProgramName, ADVISOR_VERSION);
+    return 0;
+  }
+  if (options.given[ReturnOption]) {
     if (options.wordCount) return Refuse(err, "--return takes no cards");
+    if (options.coins) {
+      return Refuse(err, "--coins goes only with a hand: the return is the same at every bet");
+    }
     return PrintReturn(options, out);
   }
   if (options.threads) return Refuse(err, "--threads goes only with --return");
-  if (!options.wordCount) {
-    std::fputs(Usage, err);
-    return BadInput;
-  }
   return AdviseOnHand(options, out, err);
 }

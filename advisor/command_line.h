@@ -1,7 +1,8 @@
 // The advisor's command line:
-//   tallowmere-advisor [--coins N] CARD CARD CARD CARD CARD
-//   tallowmere-advisor [--coins N] FILE.dmr
-//   tallowmere-advisor --return [--coins N] [--threads N]
+//   tallowmere-advisor [--coins N] [--pays LIST] [--all] [--json] CARD CARD CARD CARD CARD
+//   tallowmere-advisor [--coins N] [--pays LIST] [--all] [--json] FILE.dmr
+//   tallowmere-advisor --return [--pays LIST] [--all] [--json] [--threads N]
+//   tallowmere-advisor --help | --version
 #pragma once
 
 #include <cstdio>

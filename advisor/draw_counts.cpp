@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <numeric>
 
 #include "advisor/hand_class.h"
 #include "advisor/hold_values.h"
@@ -34,6 +35,15 @@ constexpr std::array<int32_t, CardPlaceCount + 1> BySize(Term term) {
 // The draws from the 47 cards left for a hold of n cards.
 constexpr auto DrawsOfHold =
     BySize([](int n) { return Choose(DeckSize - CardPlaceCount, CardPlaceCount - n); });
+
+static_assert([] {
+  for (int n = 0; n <= CardPlaceCount; ++n) {
+    if (CommonDraws % DrawsOfHold[n] != 0) return false;
+  }
+  return std::lcm(std::lcm(std::lcm(DrawsOfHold[0], DrawsOfHold[1]), DrawsOfHold[2]),
+                  std::lcm(std::lcm(DrawsOfHold[3], DrawsOfHold[4]), DrawsOfHold[5])) ==
+         CommonDraws;
+}());
 
 // The hands of one suit that hold n given cards of that suit.
 constexpr auto FlushesHolding =

@@ -23,6 +23,10 @@ struct HoldCounts {
 // The number of draws from the 47 cards left for a hold of `held` cards.
 int32_t DrawCount(int held);
 
+// The least common multiple of the draws of every size of hold: what a
+// draw of any hold is worth is an exact count of its 1/CommonDraws parts.
+constexpr int64_t CommonDraws = 7669695;
+
 // Called by the advisor for one hand: the counts of every hold of five
 // distinct cards 0..51.
 void CountHolds(const CardCode cards[CardPlaceCount], HoldCounts* counts);

@@ -45,31 +45,6 @@ constexpr int RowsOfSize[CardPlaceCount + 1][10] = {
     {PatHand, -1},
 };
 
-// The rows in the order that names what a hold is, the most particular
-// first.
-constexpr int RowsMostParticularFirst[HintCardRowCount] = {
-    PatHand,
-    FourToRoyal,
-    FourToStraightFlushOpen,
-    FourToStraightFlushInside,
-    TwoPair,
-    Trips,
-    FourToFlush,
-    FourToInsideStraightThreeHigh,
-    FourToStraightThreeHigh,
-    FourToStraightThreeOrMoreHigh,
-    HighPair,
-    LowPair,
-    ThreeToRoyal,
-    ThreeToStraightFlushOutside,
-    ThreeToStraightFlushInside,
-    ThreeHigh,
-    TwoToRoyal,
-    TwoHigh,
-    OneHigh,
-    Nothing,
-};
-
 // What the kept cards are, for the rows' tests.
 struct Kept {
   int size;
@@ -157,24 +132,10 @@ bool Fits(const Kept& k, const CardCode cards[CardPlaceCount], int row) {
   return false;
 }
 
-// The faces kept as one number that orders holds of one size by their
-// highest faces first, the ace above the king: three bits of count a face.
-int64_t FaceOrder(const CardCode cards[CardPlaceCount], int mask) {
-  int64_t value = 0;
-  for (int place = 0; place < CardPlaceCount; ++place) {
-    if (!(mask & (1 << place))) continue;
-    const int face = FaceOf(cards[place]);
-    value += int64_t{1} << (3 * (face == 0 ? FaceCount : face));
-  }
-  return value;
-}
-
-// Of two holds for the same row: more high cards, then higher faces.
-bool KeepsRatherThan(const CardCode cards[CardPlaceCount], int mask, const Kept& kept, int other,
-                     const Kept& otherKept) {
-  if (kept.high != otherKept.high) return kept.high > otherKept.high;
-  return FaceOrder(cards, mask) > FaceOrder(cards, other);
-}
+// Of two holds for the same row, the one with more high cards. Wherever a
+// row decides, two of its holds with as many high cards have the same faces
+// (checked on every deal), so the first found is as good as any.
+bool KeepsRatherThan(const Kept& kept, const Kept& otherKept) { return kept.high > otherKept.high; }
 
 }  // namespace
 
@@ -196,8 +157,7 @@ HintHold ChooseHintHold(const CardCode cards[CardPlaceCount]) {
     }
     for (const int* row = RowsOfSize[kept[mask].size]; *row >= 0 && *row <= chosen.row; ++row) {
       if (!Fits(kept[mask], cards, *row)) continue;
-      if (*row < chosen.row ||
-          KeepsRatherThan(cards, mask, kept[mask], chosen.mask, kept[chosen.mask])) {
+      if (*row < chosen.row || KeepsRatherThan(kept[mask], kept[chosen.mask])) {
         chosen = {*row, mask};
       }
       break;
@@ -206,19 +166,10 @@ HintHold ChooseHintHold(const CardCode cards[CardPlaceCount]) {
   return chosen;
 }
 
-int HoldPatternOf(const CardCode cards[CardPlaceCount], int mask) {
+int CardRowOfHold(const CardCode cards[CardPlaceCount], int mask) {
   const Kept kept = Describe(cards, mask);
-  for (int row : RowsMostParticularFirst) {
+  for (int row = 0; row < HintCardRowCount; ++row) {
     if (Fits(kept, cards, row)) return row;
   }
-  if (kept.size != 4 || !kept.inOneRun) return OtherHold;
-  const FaceSetRuns& runs = RunsOfFaces[kept.faceMask];
-  return runs.lowerRuns + runs.royal == 2 ? OpenStraightDraw : InsideStraightDraw;
-}
-
-const char* HoldPatternName(int pattern) {
-  if (pattern < HintCardRowCount) return HintCardRows[pattern][0];
-  if (pattern == OpenStraightDraw) return "4 cards to an open-ended straight";
-  if (pattern == InsideStraightDraw) return "4 cards to an inside straight";
-  return "another hold";
+  return NotOnTheCard;
 }

@@ -8,7 +8,7 @@
 // without a gap, "inside" that they have one; "w/3 high cards" counts the
 // kept cards and means exactly three, "w/3 or more" three or four. Where two
 // holds fit the same row (two different straight draws), the one with more
-// high cards, then the higher faces, is kept.
+// high cards is kept.
 #pragma once
 
 #include "engine/game_state.h"
@@ -25,17 +25,11 @@ HintHold ChooseHintHold(const CardCode cards[CardPlaceCount]);
 // Whether the cards kept by `mask` form the hand of a row.
 bool HoldFitsHintRow(const CardCode cards[CardPlaceCount], int mask, int row);
 
-// Names of the holds the card has no row for: four cards to a straight with
-// fewer than three high cards, open-ended (two faces fill it) or inside.
-constexpr int OpenStraightDraw = HintCardRowCount;
-constexpr int InsideStraightDraw = HintCardRowCount + 1;
-constexpr int OtherHold = HintCardRowCount + 2;
-constexpr int HoldPatternCount = HintCardRowCount + 3;
+// Called to name any hold in the card's own words: the first row, in the
+// card's order, whose hand the kept cards form (the row the card would cite
+// for them), or NotOnTheCard.
+constexpr int NotOnTheCard = HintCardRowCount;
+int CardRowOfHold(const CardCode cards[CardPlaceCount], int mask);
 
-// Called to name a hold that the card does not choose: the row whose hand
-// the kept cards form, the most particular first (suited high cards are "2
-// cards to a royal flush", not "2 high cards"), or one of the names above.
-int HoldPatternOf(const CardCode cards[CardPlaceCount], int mask);
-
-// The row's hand, or the name of a hold no row names.
-const char* HoldPatternName(int pattern);
+// What a best hold that no row names is called.
+constexpr const char NotOnTheCardText[] = "best play, not on the card";

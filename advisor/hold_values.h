@@ -4,13 +4,14 @@
 #include <cstdint>
 
 #include "advisor/draw_counts.h"
+#include "advisor/pays.h"
 
-// Called with PayTable filled (FillPayTable): the credits all the draws of a
-// hold pay together at a bet of `coins` (1..5).
-int64_t HoldPayout(const int32_t hands[HandRankCount], int coins);
+// The credits all the draws of a hold pay together on a five-coin bet.
+int64_t HoldPayout(const int32_t hands[HandRankCount], const Pays& pays);
 
-// The expected credits a hold returns per credit bet.
-double HoldValue(int64_t payout, int held, int coins);
+// The expected credits a hold returns a coin bet; a bet of N coins gets N
+// times as much.
+double HoldValue(int64_t payout, int held);
 
 // Whether hold a comes before hold b: it returns more per draw, or as much
 // and keeps more cards (standing on a pat hand rather than drawing to it), or
@@ -23,7 +24,7 @@ bool HoldsPayAlike(int maskA, int64_t payoutA, int maskB, int64_t payoutB);
 int HeldCards(int mask);
 
 // The payouts of every hold, and the first of them by HoldComesFirst.
-void HoldPayouts(const HoldCounts& counts, int coins, int64_t payouts[HoldCount]);
+void HoldPayouts(const HoldCounts& counts, const Pays& pays, int64_t payouts[HoldCount]);
 int BestHold(const int64_t payouts[HoldCount]);
 
 // All 32 holds in the order of HoldComesFirst.

@@ -5,6 +5,7 @@
 
 #include "advisor/return_table.h"
 
-// tables[i] is the table at a bet of i + 1 coins; the losses of the hint
-// card are listed from the last one, `losses` of them.
-void PrintReturnTables(std::FILE* out, const ReturnTable* tables, int count, int losses);
+// The final hands and the returns, said once to hold at every bet; then,
+// when `losses` is more than 0, that many of the kinds of deal where the
+// hint card loses most.
+void PrintReturnTable(std::FILE* out, const ReturnTable& table, int losses);

@@ -8,13 +8,20 @@
 
 #include "advisor/deal_classes.h"
 #include "advisor/draw_counts.h"
+#include "advisor/exact_sum.h"
 #include "advisor/hand_class.h"
 #include "advisor/hint_strategy.h"
 #include "advisor/hold_values.h"
 
 namespace {
 
-static_assert(HintLossLimit == HintCardRowCount * HoldPatternCount);
+constexpr int BestRowCount = NotOnTheCard + 1;
+static_assert(HintLossLimit == HintCardRowCount * BestRowCount);
+
+// Losses summed exactly (ExactSum), in parts of a credit that every value is
+// a whole number of, so that any order of the threads gives the same sum. A
+// group's sum can pass 64 bits with the largest pays ReadPays takes.
+constexpr int64_t CostParts = CommonDraws * MaxCoins;
 
 // One thread's sums. Final hands are summed exactly, by the number of cards
 // held, as deals times draws; dividing by the draws comes last.
@@ -23,8 +30,14 @@ struct Tally {
   int64_t hint[CardPlaceCount + 1][HandRankCount];
   int64_t deals;
   int32_t classes;
-  HintLoss losses[HintCardRowCount][HoldPatternCount];
+  HintLoss losses[HintCardRowCount][BestRowCount];
+  ExactSum lost[HintCardRowCount][BestRowCount];  // in 1/CostParts of a credit a coin
 };
+
+// What a hold's draws pay together, in 1/CostParts of a credit a coin.
+int64_t PayoutInParts(int64_t payout, int mask) {
+  return payout * (CommonDraws / DrawCount(HeldCards(mask)));
+}
 
 void AddHands(int64_t sums[][HandRankCount], int mask, const int32_t hands[HandRankCount],
               int deals) {
@@ -41,14 +54,15 @@ bool IsBetterExample(double cost, const CardCode cards[CardPlaceCount], const Hi
                                       loss.example + CardPlaceCount);
 }
 
-void AddLoss(const CardCode cards[CardPlaceCount], int best, int hint, int hintRow, double cost,
-             int deals, Tally* tally) {
-  const int bestPattern = HoldPatternOf(cards, best);
-  HintLoss& loss = tally->losses[hintRow][bestPattern];
+void AddLoss(const CardCode cards[CardPlaceCount], int best, int hint, int hintRow,
+             int64_t costParts, int deals, Tally* tally) {
+  const int bestRow = CardRowOfHold(cards, best);
+  HintLoss& loss = tally->losses[hintRow][bestRow];
   loss.hintRow = hintRow;
-  loss.bestPattern = bestPattern;
+  loss.bestRow = bestRow;
   loss.deals += deals;
-  loss.cost += cost * deals;
+  tally->lost[hintRow][bestRow] += ExactProduct(costParts, deals);
+  const double cost = static_cast<double>(costParts) / CostParts;
   if (IsBetterExample(cost, cards, loss)) {
     std::memcpy(loss.example, cards, sizeof loss.example);
     loss.exampleHint = hint;
@@ -57,10 +71,10 @@ void AddLoss(const CardCode cards[CardPlaceCount], int best, int hint, int hintR
   }
 }
 
-void TallyDeal(const CardCode cards[CardPlaceCount], const HoldCounts& counts, int deals, int coins,
-               Tally* tally) {
+void TallyDeal(const CardCode cards[CardPlaceCount], const HoldCounts& counts, int deals,
+               const Pays& pays, Tally* tally) {
   int64_t payouts[HoldCount];
-  HoldPayouts(counts, coins, payouts);
+  HoldPayouts(counts, pays, payouts);
   const int best = BestHold(payouts);
   const HintHold hint = ChooseHintHold(cards);
   AddHands(tally->optimal, best, counts.hands[best], deals);
@@ -68,13 +82,13 @@ void TallyDeal(const CardCode cards[CardPlaceCount], const HoldCounts& counts, i
   tally->deals += deals;
   ++tally->classes;
   if (HoldsPayAlike(best, payouts[best], hint.mask, payouts[hint.mask])) return;
-  const double cost = HoldValue(payouts[best], HeldCards(best), coins) -
-                      HoldValue(payouts[hint.mask], HeldCards(hint.mask), coins);
-  AddLoss(cards, best, hint.mask, hint.row, cost, deals, tally);
+  const int64_t costParts =
+      PayoutInParts(payouts[best], best) - PayoutInParts(payouts[hint.mask], hint.mask);
+  AddLoss(cards, best, hint.mask, hint.row, costParts, deals, tally);
 }
 
 // The deals of one multiset of faces share their counts without flushes.
-void TallyFaces(int multiset, int coins, Tally* tally) {
+void TallyFaces(int multiset, const Pays& pays, Tally* tally) {
   int faces[CardPlaceCount];
   FaceMultisetAt(multiset, faces);
   CardCode cards[CardPlaceCount];
@@ -87,7 +101,7 @@ void TallyFaces(int multiset, int coins, Tally* tally) {
     for (int i = 0; i < CardPlaceCount; ++i) cards[i] = patterns[p].suits[i] * FaceCount + faces[i];
     HoldCounts counts = byFaces;
     AddFlushes(cards, &counts);
-    TallyDeal(cards, counts, patterns[p].deals, coins, tally);
+    TallyDeal(cards, counts, patterns[p].deals, pays, tally);
   }
 }
 
@@ -101,15 +115,15 @@ void MergeTally(const Tally& part, Tally* total) {
   total->deals += part.deals;
   total->classes += part.classes;
   for (int row = 0; row < HintCardRowCount; ++row) {
-    for (int slot = 0; slot < HoldPatternCount; ++slot) {
+    for (int slot = 0; slot < BestRowCount; ++slot) {
       const HintLoss& from = part.losses[row][slot];
       HintLoss& into = total->losses[row][slot];
       if (from.deals == 0) continue;
       const bool newExample = IsBetterExample(from.exampleCost, from.example, into);
       into.hintRow = from.hintRow;
-      into.bestPattern = from.bestPattern;
+      into.bestRow = from.bestRow;
       into.deals += from.deals;
-      into.cost += from.cost;
+      total->lost[row][slot] += part.lost[row][slot];
       if (newExample) {
         std::memcpy(into.example, from.example, sizeof into.example);
         into.exampleHint = from.exampleHint;
@@ -131,45 +145,47 @@ void FinalHands(const int64_t sums[][HandRankCount], int64_t deals, double hands
   }
 }
 
-double ReturnOf(const double hands[HandRankCount], int coins) {
-  double credits = 0;
+// The mean of the credits a coin returns (power 1), or of their square.
+long double MeanPay(const double hands[HandRankCount], const Pays& pays, int power) {
+  long double sum = 0;
   for (int rank = 0; rank < HandRankCount; ++rank) {
-    credits += hands[rank] * PayTable[rank * (MaxCoins + 1) + coins];
+    const long double pay = PerCoin(pays, rank);
+    sum += hands[rank] * (power == 1 ? pay : pay * pay);
   }
-  return credits / coins;
+  return sum;
 }
 
 void CollectLosses(const Tally& tally, ReturnTable* table) {
   table->lossCount = 0;
   for (int row = 0; row < HintCardRowCount; ++row) {
-    for (int slot = 0; slot < HoldPatternCount; ++slot) {
+    for (int slot = 0; slot < BestRowCount; ++slot) {
       const HintLoss& loss = tally.losses[row][slot];
       if (loss.deals == 0) continue;
       HintLoss& out = table->losses[table->lossCount++];
       out = loss;
-      out.cost = loss.cost / static_cast<double>(tally.deals);
+      out.cost = static_cast<double>(ExactValue(tally.lost[row][slot]) /
+                                     (static_cast<long double>(CostParts) * tally.deals));
     }
   }
   std::sort(table->losses, table->losses + table->lossCount,
             [](const HintLoss& a, const HintLoss& b) {
               if (a.cost != b.cost) return a.cost > b.cost;
-              return a.hintRow * HoldPatternCount + a.bestPattern <
-                     b.hintRow * HoldPatternCount + b.bestPattern;
+              return a.hintRow * BestRowCount + a.bestRow < b.hintRow * BestRowCount + b.bestRow;
             });
 }
 
 }  // namespace
 
-void ComputeReturnTable(int coins, int threads, ReturnTable* table) {
+void ComputeReturnTable(const Pays& pays, int threads, ReturnTable* table) {
   threads = std::max(1, threads);
   std::vector<Tally> tallies(static_cast<size_t>(threads));
   std::atomic<int> next{0};
   constexpr int Chunk = 16;
-  auto work = [&next, coins](Tally* tally) {
+  auto work = [&next, &pays](Tally* tally) {
     for (int start = next.fetch_add(Chunk); start < FaceMultisetCount;
          start = next.fetch_add(Chunk)) {
       const int end = std::min(start + Chunk, FaceMultisetCount);
-      for (int multiset = start; multiset < end; ++multiset) TallyFaces(multiset, coins, tally);
+      for (int multiset = start; multiset < end; ++multiset) TallyFaces(multiset, pays, tally);
     }
   };
   std::vector<std::thread> workers;
@@ -179,12 +195,14 @@ void ComputeReturnTable(int coins, int threads, ReturnTable* table) {
   for (int t = 1; t < threads; ++t) MergeTally(tallies[t], &tallies[0]);
 
   const Tally& total = tallies[0];
-  table->coins = coins;
+  table->pays = pays;
   table->deals = total.deals;
   table->classes = total.classes;
   FinalHands(total.optimal, total.deals, table->optimalHands);
   FinalHands(total.hint, total.deals, table->hintHands);
-  table->optimalReturn = ReturnOf(table->optimalHands, coins);
-  table->hintReturn = ReturnOf(table->hintHands, coins);
+  const long double mean = MeanPay(table->optimalHands, pays, 1);
+  table->optimalReturn = static_cast<double>(mean);
+  table->hintReturn = static_cast<double>(MeanPay(table->hintHands, pays, 1));
+  table->optimalVariance = static_cast<double>(MeanPay(table->optimalHands, pays, 2) - mean * mean);
   CollectLosses(total, table);
 }

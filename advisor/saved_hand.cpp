@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "advisor/card_text.h"
 #include "engine/byte_order.h"
 
 namespace {
@@ -98,19 +99,25 @@ int CheckDrawingHand(const unsigned char* bytes, char* problem) {
     std::snprintf(problem, SavedHandProblemSize, "not a saved game: a hand is dealt with no bet");
     return 1;
   }
-  int dealtCards = 0;
-  for (int card = 0; card < DeckSize; ++card) dealtCards += WordAt(bytes, DealtWord + card);
   for (int place = 0; place < CardPlaceCount; ++place) {
     const int32_t card = WordAt(bytes, CardsWord + place);
-    bool repeated = false;
-    for (int other = 0; other < place; ++other)
-      repeated |= WordAt(bytes, CardsWord + other) == card;
-    if (card == CardBack || repeated || WordAt(bytes, DealtWord + card) != 1) {
+    if (card == CardBack) {
       std::snprintf(problem, SavedHandProblemSize,
-                    "not a saved game: the hand does not match the cards dealt");
+                    "not a saved game: card %d of the hand is the card back", place + 1);
+      return 1;
+    }
+    char name[3];
+    FormatCard(card, name);
+    bool repeated = false;
+    for (int other = 0; other < place; ++other) repeated |= WordAt(bytes, CardsWord + other) == card;
+    if (repeated || WordAt(bytes, DealtWord + card) != 1) {
+      std::snprintf(problem, SavedHandProblemSize, "not a saved game: the card %s is %s", name,
+                    repeated ? "in the hand twice" : "in the hand but not flagged as dealt");
       return 1;
     }
   }
+  int dealtCards = 0;
+  for (int card = 0; card < DeckSize; ++card) dealtCards += WordAt(bytes, DealtWord + card);
   if (dealtCards != CardPlaceCount) {
     std::snprintf(problem, SavedHandProblemSize,
                   "not a saved game: %d cards are flagged as dealt, not 5", dealtCards);

@@ -1,5 +1,6 @@
 // The advisor's counting against dealing out every draw: all 32 holds of one
-// hand, and the return table of one bet on one thread and on all of them.
+// hand, and the return table on one thread and on all of them, for the
+// game's pay table and for tables a player names.
 #include <benchmark/benchmark.h>
 
 #include <thread>
@@ -19,11 +20,10 @@ constexpr Hand Hands[] = {
 constexpr int HandCount = sizeof Hands / sizeof Hands[0];
 
 void BM_AdviseOneHand(benchmark::State& state) {
-  FillPayTable();
   static HandAdvice advice;
   int next = 0;
   for (auto _ : state) {
-    AdviseHand(Hands[next].data(), 5, &advice);
+    AdviseHand(Hands[next].data(), 5, GamePays(), &advice);
     benchmark::DoNotOptimize(advice.order[0]);
     next = (next + 1) % HandCount;
   }
@@ -32,12 +32,11 @@ BENCHMARK(BM_AdviseOneHand)->Unit(benchmark::kMicrosecond);
 
 // What a first question costs the program: the face table, then the hand.
 void BM_AdviseOneHandFromCold(benchmark::State& state) {
-  FillPayTable();
   static FaceTable table;
   static HandAdvice advice;
   for (auto _ : state) {
     FillFaceTable(&table);
-    AdviseHand(Hands[1].data(), 5, &advice);
+    AdviseHand(Hands[1].data(), 5, GamePays(), &advice);
     benchmark::DoNotOptimize(table.hands[0][0]);
     benchmark::DoNotOptimize(advice.order[0]);
   }
@@ -55,10 +54,9 @@ void BM_BruteForceOneHand(benchmark::State& state) {
 BENCHMARK(BM_BruteForceOneHand)->Unit(benchmark::kMillisecond);
 
 void BM_ReturnTable(benchmark::State& state) {
-  FillPayTable();
   static ReturnTable table;
   for (auto _ : state) {
-    ComputeReturnTable(5, static_cast<int>(state.range(0)), &table);
+    ComputeReturnTable(GamePays(), static_cast<int>(state.range(0)), &table);
     benchmark::DoNotOptimize(table.optimalReturn);
   }
 }
@@ -68,6 +66,25 @@ BENCHMARK(BM_ReturnTable)
     ->Arg(static_cast<int>(std::thread::hardware_concurrency()))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The whole return for a table a player names with --pays, on one core:
+// read, every deal counted, the best play and the card valued under it.
+void BM_ReturnTableNewPays(benchmark::State& state) {
+  constexpr const char* Tables[] = {"4000,50,25,9,5,4,3,2,1", "4000,50,25,8,6,4,3,2,1",
+                                    "4000,50,25,8,5,4,3,2,1", "4000,50,25,7,5,4,3,2,1",
+                                    "4000,50,25,6,5,4,3,2,1"};
+  static ReturnTable table;
+  int next = 0;
+  for (auto _ : state) {
+    Pays pays;
+    char problem[PaysProblemSize];
+    if (ReadPays(Tables[next], &pays, problem)) state.SkipWithError(problem);
+    ComputeReturnTable(pays, 1, &table);
+    benchmark::DoNotOptimize(table.optimalReturn);
+    next = (next + 1) % 5;
+  }
+}
+BENCHMARK(BM_ReturnTableNewPays)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

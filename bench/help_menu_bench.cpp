@@ -10,11 +10,11 @@
 
 #include "platform/data_folder.h"
 #include "platform/headless/headless.h"
-#include "platform/help_viewer.h"
-#include "platform/help_viewer_state.h"
+#include "platform/help/help_viewer.h"
+#include "platform/help/help_viewer_state.h"
 #include "platform/input.h"
+#include "platform/menu/popup_menu.h"
 #include "platform/messages.h"
-#include "platform/popup_menu.h"
 
 static std::vector<char> HelpBytes() {
   char path[PATH_MAX];

@@ -14,7 +14,6 @@
 #include "engine/game_state.h"
 #include "platform/headless/headless.h"
 #include "platform/input.h"
-#include "services/platform_services.h"
 #include "shell/game_menu.h"
 #include "shell/main_window_proc.h"
 #include "shell/win_main.h"

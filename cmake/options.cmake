@@ -69,15 +69,17 @@ include(GoogleTest)
 if(NOT WIN32)
   find_package(GTest REQUIRED)
 endif()
+# The tests of tests/<folder> (platform/boxes makes platform_boxes_tests).
 function(poker_test_suite folder)
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*_test.cpp)
   if(NOT sources)
     return()
   endif()
-  add_executable(${folder}_tests ${sources})
-  target_link_libraries(${folder}_tests PRIVATE ${ARGN} platform_headless
+  string(REPLACE "/" "_" name ${folder})
+  add_executable(${name}_tests ${sources})
+  target_link_libraries(${name}_tests PRIVATE ${ARGN} platform_headless
                         GTest::gtest_main GTest::gmock poker_options)
-  gtest_discover_tests(${folder}_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+  gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES TIMEOUT ${POKER_TEST_TIMEOUT}
                                   ENVIRONMENT "${POKER_TEST_ENVIRONMENT}")
 endfunction()

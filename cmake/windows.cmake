@@ -31,3 +31,12 @@ if(POKER_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${POKER_WINE_PREFIX} WINEDEBUG=-all
                                     ${POKER_WINE})
 endif()
+
+# What packaging/windows packs, into packages/ of the build folder.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+  set(POKER_PACKAGE_NAME tallowmere-poker-${PROJECT_VERSION}-win64)
+else()
+  set(POKER_PACKAGE_NAME tallowmere-poker-${PROJECT_VERSION}-win32)
+endif()
+set(POKER_PACKAGES_DIR ${PROJECT_BINARY_DIR}/packages)
+set(POKER_INSTALLER ${POKER_PACKAGES_DIR}/${POKER_PACKAGE_NAME}-setup.exe)

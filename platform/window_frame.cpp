@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstring>
 
-#include "platform/control_draw.h"
 #include "platform/raster.h"
 #include "platform/system_colors.h"
 #include "platform/window.h"
@@ -29,6 +28,13 @@ Surface SubSurface(const Surface& s, const Rect& rect) {
   unsigned char* bottomRow =
       s.pixels + static_cast<ptrdiff_t>(s.stride) * (s.height - r.bottom) + r.left * bytesPerPixel;
   return Surface{r.right - r.left, r.bottom - r.top, s.bitCount, s.stride, bottomRow};
+}
+
+void DrawEdgeLines(Surface& s, const Rect& r, uint32_t light, uint32_t dark) {
+  RasterFill(s, Rect{r.left, r.top, r.right, r.top + 1}, light, nullptr);
+  RasterFill(s, Rect{r.left, r.top, r.left + 1, r.bottom}, light, nullptr);
+  RasterFill(s, Rect{r.left, r.bottom - 1, r.right, r.bottom}, dark, nullptr);
+  RasterFill(s, Rect{r.right - 1, r.top, r.right, r.bottom}, dark, nullptr);
 }
 
 Rect WindowFrameInsets(int style) {

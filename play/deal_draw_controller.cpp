@@ -3,10 +3,12 @@
 #include "engine/deck.h"
 #include "engine/game_state.h"
 #include "engine/hand_evaluator.h"
-#include "services/platform_services.h"
-#include "toolkit/bitmap_table.h"
+#include "services/game_sound.h"
+#include "services/message_boxes.h"
+#include "services/pointer_input.h"
+#include "services/wait.h"
 #include "view/meters.h"
-#include "view/table_layout.h"
+#include "view/hit_areas.h"
 #include "view/table_painter.h"
 
 enum ControllerSound : int {
@@ -28,7 +30,7 @@ static_assert(sizeof EndOfHandSounds / sizeof EndOfHandSounds[0] == HandRankCoun
 
 static void ToggleHolds(int32_t x, int32_t y) {
   for (int place = 0; place < CardPlaceCount; ++place) {
-    if (!tb_PointInRect(x, y, &CardPlaceRects[place])) continue;
+    if (!PointOnCardPlace(place, x, y)) continue;
     SetGameModified(1);
     PlayGameSound(HoldSound);
     PaintHoldMarker(place, Game.held[place] == 0 ? 1 : 0, 1);
@@ -45,11 +47,11 @@ static bool TrackButton(int button) {
   GetPointerPosition(&pointer);
   while (IsMouseButtonDown()) {
     GetPointerPosition(&pointer);
-    const bool over = tb_PointInRect(pointer.x, pointer.y, &ButtonRects[button]);
+    const bool over = PointOnButton(button, pointer.x, pointer.y);
     PaintButton(button, over ? ButtonPressed : ButtonUp, 1);
   }
   PaintButton(button, ButtonUp, 1);
-  return tb_PointInRect(pointer.x, pointer.y, &ButtonRects[button]);
+  return PointOnButton(button, pointer.x, pointer.y);
 }
 
 static void BetOne() {
@@ -93,7 +95,7 @@ static void RunButton(int button) {
 void HandleTableClick(int32_t x, int32_t y) {
   if (Game.phase == PhaseDrawing) ToggleHolds(x, y);
   for (int button = 0; button < ButtonCount; ++button) {
-    if (!tb_PointInRect(x, y, &ButtonRects[button])) continue;
+    if (!PointOnButton(button, x, y)) continue;
     if (Game.buttonStates[button] != ButtonUp) continue;
     if (TrackButton(button)) RunButton(button);
   }

@@ -3,7 +3,8 @@
 #include <cstring>
 
 #include "engine/game_state.h"
-#include "services/platform_services.h"
+#include "services/game_sound.h"
+#include "services/wait.h"
 
 static constexpr CardCode NewGameCards[CardPlaceCount] = {35, 36, 37, 38, 26};
 static constexpr char NewGameFileName[] = "Untitled.dmr";

@@ -28,4 +28,4 @@ bash scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix"
 cmake --build build/release
 $sudo cmake --install build/release
-exec "$prefix/bin/tallowmere-poker"
+exec "$prefix/games/tallowmere-poker"

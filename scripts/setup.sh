@@ -6,10 +6,10 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config clang libclang-rt-14-dev
   libsdl2-dev libx11-dev libcairo2-dev libfreetype-dev libfontconfig-dev libpng-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-liberation2 fonts-dejavu-core fonts-kaushanscript
   xvfb xdotool imagemagick x11-utils x11-xserver-utils
-  appstream desktop-file-utils dpkg-dev file procps
+  appstream desktop-file-utils dpkg-dev file procps lintian man-db
 )
 
 missing=()
@@ -26,3 +26,6 @@ if ((${#missing[@]})); then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# The Windows build's cross compilers, Wine, NSIS and zip.
+source "$(dirname "${BASH_SOURCE[0]}")/setup_windows.sh"

@@ -2,7 +2,10 @@
 # Sets everything up, builds the game's code with the address and
 # undefined-behaviour sanitizers, and runs every test; then builds the fuzz
 # targets with clang and runs each for a few seconds; the optimised build
-# that the play command makes must compile too (its warnings differ).
+# that the play command makes must compile too (its warnings differ), and
+# the Debian package made from it must pass lintian. Last the Windows builds
+# (scripts/windows.sh), 32-bit and 64-bit, whose tests run under Wine in one
+# prefix made before them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -19,3 +22,10 @@ ctest --test-dir build/fuzz --output-on-failure -L fuzz -j "$(nproc)"
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release
+ctest --test-dir build/release --output-on-failure -L package
+
+bash scripts/windows.sh
+bash scripts/wine_prefix.sh build/wine
+for arch in i686 x86_64; do
+  ctest --test-dir build/win-$arch --output-on-failure --timeout 60 -j "$(nproc)"
+done

@@ -1,6 +1,6 @@
 #include "engine/game_state.h"
 #include "platform/sound.h"
-#include "services/platform_services.h"
+#include "services/game_sound.h"
 
 void PlayGameSound(int id) {
   // Resource ids are 16-bit; one that reads as 0 or negative names nothing.

@@ -1,8 +1,7 @@
-#include "platform/message_box.h"
+#include "platform/boxes/message_box.h"
 #include "platform/modal_loop.h"
-#include "services/platform_services.h"
-
-PlatformWindow MainWindowHandle = 0;
+#include "services/main_window.h"
+#include "services/message_boxes.h"
 
 void ShowErrorBox(const char* text) {
   ShowMessageBox(0, text, "Error...", BoxOk, IconExclamation, ModalSystem);

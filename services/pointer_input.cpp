@@ -1,6 +1,7 @@
 #include "platform/input.h"
 #include "platform/window.h"
-#include "services/platform_services.h"
+#include "services/main_window.h"
+#include "services/pointer_input.h"
 
 int16_t PointerCoordinateMode = 1;
 

@@ -1,4 +1,4 @@
-#include "services/platform_services.h"
+#include "services/round_to_int.h"
 
 int32_t RoundToInt(double x) {
   // The low 32 bits of the 64-bit truncation. A value outside the 64-bit

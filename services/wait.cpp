@@ -1,5 +1,5 @@
 #include "platform/clock.h"
-#include "services/platform_services.h"
+#include "services/wait.h"
 
 void WaitMilliseconds(uint32_t count) {
   const uint32_t start = ClockNowMs();

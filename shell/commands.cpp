@@ -1,14 +1,16 @@
 #include "shell/commands.h"
 
 #include "engine/game_state.h"
-#include "platform/help_viewer.h"
+#include "platform/help/help_viewer.h"
 #include "platform/messages.h"
 #include "play/new_game.h"
-#include "services/platform_services.h"
+#include "services/main_window.h"
+#include "services/message_boxes.h"
 #include "shell/dialog_screens.h"
 #include "storage/preferences.h"
 #include "storage/saved_game.h"
 #include "toolkit/shared_palette.h"
+#include "view/table_artwork.h"
 #include "view/table_layout.h"
 #include "view/table_painter.h"
 

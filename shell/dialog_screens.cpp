@@ -3,7 +3,7 @@
 #include "platform/messages.h"
 #include "platform/screen.h"
 #include "platform/timers.h"
-#include "services/platform_services.h"
+#include "services/main_window.h"
 #include "shell/game_stats.h"
 #include "toolkit/bitmap_table.h"
 #include "toolkit/copy.h"

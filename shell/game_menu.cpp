@@ -1,7 +1,7 @@
 #include "shell/game_menu.h"
 
 #include "engine/game_state.h"
-#include "services/platform_services.h"
+#include "services/main_window.h"
 #include "shell/commands.h"
 
 PlatformMenu PopupMenu = 0;

@@ -1,7 +1,7 @@
 #include "shell/win_main.h"
 
 #include "platform/messages.h"
-#include "services/platform_services.h"
+#include "services/main_window.h"
 #include "shell/start_up.h"
 
 // Every message is handled to completion before the next is taken; with

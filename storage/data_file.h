@@ -5,7 +5,8 @@
 // A file is never written in place. CreateDataFile opens a temporary file in
 // the folder of the file to be written; CommitDataFile flushes it to the disk
 // and renames it over that file, so a save that fails at any point leaves the
-// old file exactly as it was and no temporary file behind.
+// old file exactly as it was and no temporary file behind. One side per
+// system: data_file_posix.cpp and data_file_win32.cpp.
 //
 // Observing the files: a test or the scripted driver may set an observer,
 // called once for each file read or written, with the file's path (the one
@@ -34,9 +35,10 @@ void SetDataFileObserver(DataFileObserver observer);
 int OpenDataFile(const char* path);
 
 // Called by CreateGameFile and CreatePreferencesFile: opens a new temporary
-// file for writing beside path (through a symbolic link, beside the file it
-// names), to take path's place when committed. An existing file that may not
-// be written, or a folder, is refused. 1 when it is open, -1 when not.
+// file for writing beside path (on Linux through a symbolic link, beside the
+// file it names), to take path's place when committed. An existing file that
+// may not be written (on Windows: a read-only one), or a folder, is refused.
+// 1 when it is open, -1 when not.
 int CreateDataFile(const char* path);
 
 // Writes size bytes at the data file's position: 0 when all of them were
@@ -51,7 +53,7 @@ int ReadBlock(void* data, int32_t size);
 
 // Called once every block of a written file succeeded: flushes the
 // temporary file to the disk, closes it and renames it over the file it
-// stands for. 0 done; 1 failed, the temporary file removed and the old file
+// stands for (on Windows MoveFileExW with write-through). 0 done; 1 failed, the temporary file removed and the old file
 // untouched.
 int CommitDataFile();
 

@@ -5,9 +5,10 @@
 #include <cstring>
 
 #include "engine/game_state.h"
-#include "platform/file_chooser.h"
+#include "platform/chooser/file_chooser.h"
 #include "play/new_game.h"
-#include "services/platform_services.h"
+#include "services/main_window.h"
+#include "services/message_boxes.h"
 #include "storage/data_file.h"
 #include "storage/game_path.h"
 #include "storage/saved_game_check.h"

@@ -1,7 +1,7 @@
 #include "toolkit/bitmap_table.h"
 
 #include "platform/raster.h"
-#include "services/platform_services.h"
+#include "services/message_boxes.h"
 #include "toolkit/shared_palette.h"
 #include "toolkit/slots.h"
 

@@ -1,7 +1,7 @@
 #include "toolkit/copy.h"
 
 #include "platform/raster.h"
-#include "services/platform_services.h"
+#include "services/message_boxes.h"
 #include "toolkit/draw_target.h"
 #include "toolkit/shared_palette.h"
 #include "toolkit/slots.h"

@@ -1,7 +1,8 @@
 #include "toolkit/paint.h"
 
 #include "platform/raster.h"
-#include "services/platform_services.h"
+#include "services/message_boxes.h"
+#include "services/round_to_int.h"
 #include "toolkit/draw_target.h"
 #include "toolkit/slots.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/font.h"
-#include "services/platform_services.h"
+#include "services/round_to_int.h"
 #include "toolkit/draw_target.h"
 #include "toolkit/paint.h"
 #include "toolkit/slots.h"

@@ -1,4 +1,5 @@
-#include "services/platform_services.h"
+#include "services/main_window.h"
+#include "services/message_boxes.h"
 #include "toolkit/bitmap_table.h"
 #include "toolkit/slots.h"
 

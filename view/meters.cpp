@@ -5,6 +5,7 @@
 #include "engine/game_state.h"
 #include "toolkit/copy.h"
 #include "toolkit/paint.h"
+#include "view/table_artwork.h"
 #include "view/table_layout.h"
 
 void PaintDigits(const char* text, int x, int y, BitmapId bitmap) {

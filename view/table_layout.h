@@ -1,6 +1,5 @@
-// The table's two picture sets, its place in the main window and the four
-// artwork bitmaps that live for a layout. Positions are table coordinates
-// unless a name says window.
+// The table's two picture sets and its place in the main window. Positions
+// are table coordinates unless a name says window.
 #pragma once
 
 #include <cstdint>
@@ -36,18 +35,8 @@ enum TablePicture : int {
   BetPanelMask = 152,
 };
 
-// The long-lived artwork of the current layout; -1 when not loaded.
-extern BitmapId CardSheetBitmap;   // source of the card faces
-extern BitmapId BackgroundBitmap;  // clean background, source of every restore
-extern BitmapId TableBitmap;       // the composed table, copied to the window
-extern BitmapId DigitSheetBitmap;  // source of the meters' digits
-
-// Cell of each card face in the card sheet, by CardCode 0..51.
-extern Rect CardCellRects[DeckSize];
 // Hit area of each card place with its hold marker, window coordinates.
 extern Rect CardPlaceRects[CardPlaceCount];
-// Cell of each digit in the digit sheet.
-extern Rect DigitRects[DigitCount];
 // Where each place's hold marker was last pasted, window coordinates; empty
 // when no marker shows.
 extern Rect HoldMarkerRects[CardPlaceCount];
@@ -58,6 +47,10 @@ extern Rect PayLineRects[HandRankCount];
 // 640-set picture of each button's face in ButtonUp; add state and layout.
 extern int32_t ButtonPictureBase[ButtonCount];
 
+// Index of the current TableLayout in the geometry tables: 1 for the 800
+// set, else 0.
+int TableSetIndex();
+
 // The geometry of the current TableLayout.
 const TableGeometry& CurrentGeometry();
 
@@ -66,15 +59,6 @@ const TableGeometry& CurrentGeometry();
 // and 400. Negative when the client area is smaller than the table.
 int TableOriginX();
 int TableOriginY();
-
-// Frees the old artwork, then loads the four bitmaps and the cell, place and
-// digit rectangles of the current TableLayout. A picture that fails to load
-// leaves its id at -1.
-void LoadTableArt();
-
-// Called by the two quit paths and before every load: disposes the artwork
-// bitmaps that are loaded and sets the four ids to -1.
-void FreeTableArt();
 
 // Called by the shell after a display change, before the full repaint:
 // re-chooses the set from the client size, forgets the hold markers' places

@@ -4,6 +4,7 @@
 #include "toolkit/copy.h"
 #include "toolkit/paint.h"
 #include "view/meters.h"
+#include "view/table_artwork.h"
 #include "view/table_layout.h"
 
 static bool IsPlace(int32_t place) { return place >= 0 && place < CardPlaceCount; }

@@ -1,6 +1,6 @@
 #include "platform/clock.h"
 
-#include "platform/headless/headless_clock.h"
+#include "platform/headless/clock.h"
 
 // The virtual time in milliseconds; starts at 0 and moves only when told.
 static uint32_t VirtualNowMs = 0;

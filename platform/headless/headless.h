@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/message_box.h"
+#include "platform/boxes/message_box.h"
 
 // Starts a fresh desktop of width x height at depth 24 or 8: every window,
 // message, timer, script event, box and sound record of an earlier desktop is

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "platform/backend.h"
-#include "platform/headless/headless_state.h"
+#include "platform/headless/state.h"
 #include "platform/text_copy.h"
 
 static char heldName[64];

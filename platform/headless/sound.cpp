@@ -1,5 +1,6 @@
+#include "platform/headless/sound.h"
+
 #include "platform/clock.h"
-#include "platform/headless/headless_sound.h"
 #include "platform/sound_player.h"
 
 namespace {

@@ -16,7 +16,7 @@
 
 #include "platform/backend.h"
 #include "platform/clock.h"
-#include "platform/sdl/sdl_state.h"
+#include "platform/sdl/state.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/sdl/sdl_state.h"
+#include "platform/sdl/state.h"
 #include "platform/sound_player.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/backend.h"
-#include "platform/message_box.h"
+#include "platform/boxes/message_box.h"
 #include "platform/modal_loop.h"
 #include "platform/text_copy.h"
 #include "platform/win32/win32_state.h"

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/file_chooser.h"
+#include "platform/chooser/file_chooser.h"
 #include "platform/text_copy.h"
 #include "platform/win32/win32_state.h"
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -67,6 +68,15 @@ int HighCards(const CardCode cards[CardPlaceCount], int mask) {
   return high;
 }
 
+// The faces a hold keeps, as counts of each face.
+std::array<int, 13> Faces(const CardCode cards[CardPlaceCount], int mask) {
+  std::array<int, 13> faces{};
+  for (int place = 0; place < CardPlaceCount; ++place) {
+    if (mask & (1 << place)) ++faces[cards[place] % 13];
+  }
+  return faces;
+}
+
 // One deal of every class: the row chosen is the first row any hold fits,
 // its hold fits it and draws what the card says, and among the holds that
 // fit it none has more high cards.
@@ -82,15 +92,21 @@ TEST(HintStrategy, OnEveryDealTheFirstRowThatFitsDecides) {
       CardCode cards[CardPlaceCount];
       for (int i = 0; i < CardPlaceCount; ++i) cards[i] = patterns[p].suits[i] * 13 + faces[i];
       const HintHold hint = ChooseHintHold(cards);
+      // The row that names the card's hold is the row it keeps it by.
       bool right = HoldFitsHintRow(cards, hint.mask, hint.row) &&
+                   CardRowOfHold(cards, hint.mask) == hint.row &&
                    CardPlaceCount - std::popcount(static_cast<unsigned>(hint.mask)) ==
                        DrawsAdvised(hint.row);
       for (int mask = 0; mask < 32 && right; ++mask) {
         for (int row = 0; row < hint.row && right; ++row) {
           right = !HoldFitsHintRow(cards, mask, row);
         }
-        right = right && (!HoldFitsHintRow(cards, mask, hint.row) ||
-                          HighCards(cards, mask) <= HighCards(cards, hint.mask));
+        // Of the holds of its row with as many high cards, none has other
+        // faces: which of them the card keeps never matters.
+        const bool rival = HoldFitsHintRow(cards, mask, hint.row);
+        right = right && (!rival || HighCards(cards, mask) < HighCards(cards, hint.mask) ||
+                          (HighCards(cards, mask) == HighCards(cards, hint.mask) &&
+                           Faces(cards, mask) == Faces(cards, hint.mask)));
       }
       if (!right && wrong++ == 0) {
         ADD_FAILURE() << "first wrong deal: " << cards[0] << " " << cards[1] << " " << cards[2]
@@ -116,28 +132,32 @@ TEST(HintStrategy, OnEveryDealTheFirstRowThatFitsDecides) {
 struct NamedHold {
   const char* hand;
   const char* kept;
-  int pattern;
+  int row;  // 1-based; 0: no row names it
 };
 
+// A hold is named by the first row, in the card's order, whose hand it is:
+// the row the card would keep it by.
 const NamedHold Named[] = {
-    {"JH QH 3S 7C 9D", "JH QH", 15},  // suited high cards: to a royal, not just high
-    {"JH QD 3S 7C 9D", "JH QD", 14},
-    {"6H 7H 8H 9H 9S", "6H 7H 8H 9H", 3},
-    {"9D JD QC KS 3H", "9D JD QC KS", 17},  // inside with three high: the particular row
-    {"5H 6D 7S 8C KH", "5H 6D 7S 8C", OpenStraightDraw},
-    {"8D TD JC QS 3H", "8D TD JC QS", InsideStraightDraw},
-    {"AH 2D 3S 4C 9H", "AH 2D 3S 4C", InsideStraightDraw},  // only a five fills it
-    {"8D JD QC KS 3H", "8D JD QC KS", OtherHold},           // no run of five holds them
-    {"8D JD QC KS 3H", "8D 3H", OtherHold},
+    {"AS KS QS JS TS", "AS KS QS JS TS", 1},  // a pat royal is a pat hand
+    {"JH QH 3S 7C 9D", "JH QH", 15},          // two high cards come before two to a royal
+    {"JH QD 3S 7C 9D", "JH QD", 15},
+    {"TH JH 3S 7C 9D", "TH JH", 16},
+    {"6H 7H 8H 9H 9S", "6H 7H 8H 9H", 4},
+    {"9C JD QS KH 3D", "9C JD QS KH", 10},  // the row that decides, not the inside one
+    {"5H 6D 7S 8C KH", "5H 6D 7S 8C", 0},   // open-ended, fewer than three high cards
+    {"8D TD JC QS 3H", "8D TD JC QS", 0},
+    {"AH 2D 3S 4C 9H", "AH 2D 3S 4C", 0},
+    {"8D JD QC KS 3H", "8D JD QC KS", 0},  // no run of five holds them
+    {"8D JD QC KS 3H", "8D 3H", 0},
+    {"2H 7D 9C 4S 3C", "", 20},
 };
 
-TEST(HintStrategy, NamesAHoldByItsMostParticularRow) {
+TEST(HintStrategy, NamesAHoldByTheFirstRowOfTheCardItFits) {
   for (const NamedHold& n : Named) {
     const Hand hand = HandOf(n.hand);
-    EXPECT_EQ(HoldPatternOf(hand.data(), MaskOf(hand, n.kept)), n.pattern) << n.hand;
+    const int row = CardRowOfHold(hand.data(), MaskOf(hand, n.kept));
+    EXPECT_EQ(row, n.row ? n.row - 1 : NotOnTheCard) << n.hand << ": " << n.kept;
   }
-  EXPECT_STREQ(HoldPatternName(15), "2 cards to a royal flush");
-  EXPECT_STREQ(HoldPatternName(OpenStraightDraw), "4 cards to an open-ended straight");
 }
 
 }  // namespace

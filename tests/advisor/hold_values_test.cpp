@@ -50,9 +50,11 @@ TEST_P(HoldValuesTest, BestHoldAndValuesMatchDealingOutEveryDraw) {
   HoldCounts counts;
   CountHolds(hand.data(), &counts);
   int64_t payouts[HoldCount];
-  HoldPayouts(counts, c.coins, payouts);
+  HoldPayouts(counts, GamePays(), payouts);
+  // The brute force pays by the game's table at the case's bet; every coin
+  // pays alike, so the value a coin is the same.
   for (int mask = 0; mask < HoldCount; ++mask) {
-    EXPECT_NEAR(HoldValue(payouts[mask], HeldCards(mask), c.coins), dealt[mask].value, 1e-9)
+    EXPECT_NEAR(HoldValue(payouts[mask], HeldCards(mask)), dealt[mask].value, 1e-9)
         << c.hand << ", hold " << mask;
   }
   const int best = BestHold(payouts);

@@ -9,18 +9,19 @@
 
 namespace {
 
+constexpr int Threads = 4;
+
 class ReturnTableTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    FillPayTable();
-    atFive = std::make_unique<ReturnTable>();
-    ComputeReturnTable(5, 4, atFive.get());
+    game = std::make_unique<ReturnTable>();
+    ComputeReturnTable(GamePays(), Threads, game.get());
   }
-  static void TearDownTestSuite() { atFive.reset(); }
-  static std::unique_ptr<ReturnTable> atFive;
+  static void TearDownTestSuite() { game.reset(); }
+  static std::unique_ptr<ReturnTable> game;
 };
 
-std::unique_ptr<ReturnTable> ReturnTableTest::atFive;
+std::unique_ptr<ReturnTable> ReturnTableTest::game;
 
 double Sum(const double* values) {
   double sum = 0;
@@ -28,12 +29,13 @@ double Sum(const double* values) {
   return sum;
 }
 
-TEST_F(ReturnTableTest, BestPlayAtFiveCoinsReturnsThePublishedFigure) {
-  const ReturnTable& t = *atFive;
-  EXPECT_EQ(t.coins, 5);
+TEST_F(ReturnTableTest, BestPlayOnTheGamesTableReturnsThePublishedFigures) {
+  const ReturnTable& t = *game;
   EXPECT_EQ(t.deals, 2598960);
   EXPECT_EQ(t.classes, 134459);
-  EXPECT_NEAR(100 * t.optimalReturn, 99.5439, 0.00005);
+  EXPECT_NEAR(100 * t.optimalReturn, 99.543904, 0.0000005);
+  EXPECT_NEAR(100 * t.hintReturn, 98.509122, 0.0000005);
+  EXPECT_NEAR(t.optimalVariance, 19.514676, 0.0000005);
   EXPECT_NEAR(Sum(t.optimalHands), 1.0, 1e-12);
   EXPECT_NEAR(Sum(t.hintHands), 1.0, 1e-12);
   // A royal flush about once in 40,400 hands under the best play.
@@ -41,7 +43,7 @@ TEST_F(ReturnTableTest, BestPlayAtFiveCoinsReturnsThePublishedFigure) {
 }
 
 TEST_F(ReturnTableTest, TheHintCardReturnsLessAndItsLossesAddUpToTheDifference) {
-  const ReturnTable& t = *atFive;
+  const ReturnTable& t = *game;
   EXPECT_LT(t.hintReturn, t.optimalReturn);
   ASSERT_GT(t.lossCount, 0);
   double lost = 0;
@@ -56,39 +58,78 @@ TEST_F(ReturnTableTest, TheHintCardReturnsLessAndItsLossesAddUpToTheDifference) 
     HoldCounts counts;
     CountHolds(loss.example, &counts);
     int64_t payouts[HoldCount];
-    HoldPayouts(counts, 5, payouts);
+    HoldPayouts(counts, GamePays(), payouts);
     EXPECT_EQ(BestHold(payouts), loss.exampleBest);
-    const double cost = HoldValue(payouts[loss.exampleBest], HeldCards(loss.exampleBest), 5) -
-                        HoldValue(payouts[loss.exampleHint], HeldCards(loss.exampleHint), 5);
+    const double cost = HoldValue(payouts[loss.exampleBest], HeldCards(loss.exampleBest)) -
+                        HoldValue(payouts[loss.exampleHint], HeldCards(loss.exampleHint));
     EXPECT_NEAR(cost, loss.exampleCost, 1e-12);
   }
   EXPECT_NEAR(lost, t.optimalReturn - t.hintReturn, 1e-12);
 }
 
-// Every coin pays alike, so the bet changes nothing; and the sums are
-// exact, so the number of threads changes nothing either.
-TEST_F(ReturnTableTest, OneCoinOnOneThreadGivesTheSameTable) {
-  auto atOne = std::make_unique<ReturnTable>();
-  ComputeReturnTable(1, 1, atOne.get());
-  EXPECT_EQ(atOne->coins, 1);
-  EXPECT_EQ(atOne->classes, atFive->classes);
-  EXPECT_DOUBLE_EQ(atOne->optimalReturn, atFive->optimalReturn);
-  EXPECT_DOUBLE_EQ(atOne->hintReturn, atFive->hintReturn);
+// The sums are exact, so the number of threads changes nothing, to the last
+// bit of every figure.
+TEST_F(ReturnTableTest, OneThreadGivesTheSameTable) {
+  auto alone = std::make_unique<ReturnTable>();
+  ComputeReturnTable(GamePays(), 1, alone.get());
+  EXPECT_EQ(alone->classes, game->classes);
+  EXPECT_EQ(alone->optimalReturn, game->optimalReturn);
+  EXPECT_EQ(alone->hintReturn, game->hintReturn);
+  EXPECT_EQ(alone->optimalVariance, game->optimalVariance);
   for (int rank = 0; rank < HandRankCount; ++rank) {
-    EXPECT_EQ(atOne->optimalHands[rank], atFive->optimalHands[rank]) << rank;
-    EXPECT_EQ(atOne->hintHands[rank], atFive->hintHands[rank]) << rank;
+    EXPECT_EQ(alone->optimalHands[rank], game->optimalHands[rank]) << rank;
+    EXPECT_EQ(alone->hintHands[rank], game->hintHands[rank]) << rank;
   }
-  ASSERT_EQ(atOne->lossCount, atFive->lossCount);
-  for (int i = 0; i < atOne->lossCount; ++i) {
-    const HintLoss& one = atOne->losses[i];
-    const HintLoss& five = atFive->losses[i];
-    EXPECT_EQ(one.hintRow, five.hintRow) << i;
-    EXPECT_EQ(one.bestPattern, five.bestPattern) << i;
-    EXPECT_EQ(one.deals, five.deals) << i;
-    EXPECT_NEAR(one.cost, five.cost, 1e-15) << i;
+  ASSERT_EQ(alone->lossCount, game->lossCount);
+  for (int i = 0; i < alone->lossCount; ++i) {
+    const HintLoss& one = alone->losses[i];
+    const HintLoss& many = game->losses[i];
+    EXPECT_EQ(one.hintRow, many.hintRow) << i;
+    EXPECT_EQ(one.bestRow, many.bestRow) << i;
+    EXPECT_EQ(one.deals, many.deals) << i;
+    EXPECT_EQ(one.cost, many.cost) << i;
+    EXPECT_EQ(one.exampleCost, many.exampleCost) << i;
     for (int place = 0; place < CardPlaceCount; ++place) {
-      EXPECT_EQ(one.example[place], five.example[place]) << i;
+      EXPECT_EQ(one.example[place], many.example[place]) << i;
     }
+  }
+}
+
+struct PublishedTable {
+  const char* name;
+  const char* pays;  // as --pays takes it
+  double optimalReturn;  // per cent, to four decimals
+};
+
+// Full-pay Jacks or Better and the tables with a smaller full house or
+// flush, all with a 4,000-coin royal flush at five coins.
+constexpr PublishedTable Published[] = {
+    {"9/6", "4000,50,25,9,6,4,3,2,1", 99.5439}, {"9/5", "4000,50,25,9,5,4,3,2,1", 98.4498},
+    {"8/6", "4000,50,25,8,6,4,3,2,1", 98.3927}, {"8/5", "4000,50,25,8,5,4,3,2,1", 97.2984},
+    {"7/5", "4000,50,25,7,5,4,3,2,1", 96.1472}, {"6/5", "4000,50,25,6,5,4,3,2,1", 94.9961},
+};
+
+// The best play follows the table; the hint card keeps what it always
+// keeps, so its final hands stay and only what they pay changes.
+TEST_F(ReturnTableTest, EveryPayTableReturnsItsPublishedFigureAndTheCardsCostFollows) {
+  auto table = std::make_unique<ReturnTable>();
+  for (const PublishedTable& p : Published) {
+    Pays pays;
+    char problem[PaysProblemSize] = "";
+    ASSERT_EQ(ReadPays(p.pays, &pays, problem), 0) << problem;
+    ComputeReturnTable(pays, Threads, table.get());
+    EXPECT_NEAR(100 * table->optimalReturn, p.optimalReturn, 0.00005) << p.name;
+    double hintReturn = 0;
+    for (int rank = 0; rank < HandRankCount; ++rank) {
+      EXPECT_EQ(table->hintHands[rank], game->hintHands[rank]) << p.name << " " << rank;
+      hintReturn += game->hintHands[rank] * PerCoin(pays, rank);
+    }
+    EXPECT_NEAR(table->hintReturn, hintReturn, 1e-12) << p.name;
+    EXPECT_LT(table->hintReturn, table->optimalReturn) << p.name;
+    double lost = 0;
+    for (int i = 0; i < table->lossCount; ++i) lost += table->losses[i].cost;
+    EXPECT_NEAR(lost, table->optimalReturn - table->hintReturn, 1e-12) << p.name;
+    EXPECT_GT(table->optimalVariance, 0) << p.name;
   }
 }
 

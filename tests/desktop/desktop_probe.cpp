@@ -9,8 +9,8 @@
 // button is let go; Escape quits with exit code 0.
 #include <cstdio>
 
+#include "platform/boxes/message_box.h"
 #include "platform/input.h"
-#include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/modal_loop.h"
 #include "platform/raster.h"

@@ -1,21 +1,24 @@
-# `cmake --install` lays the game out under a prefix: the program, its help
-# file, the desktop entry, the AppStream metadata and the icons. The
-# installed game runs from any directory and finds its help file: with the
-# file, Help... shows a page that is not what the game shows without it.
+# `cmake --install` lays the game out under a prefix: the programs in games/
+# (as Debian puts games), their manual pages, the help file, the desktop
+# entry, the AppStream metadata and the icons. The installed game runs from
+# any directory and finds its help file: with the file, Help... shows a page
+# that is not what the game shows without it.
 source "$(dirname "$0")/game_lib.sh"
 BUILD=$3
 prefix="$WORK/prefix"
 cmake --install "$BUILD" --prefix "$prefix" >"$WORK/install.log" || fail "install failed"
-for f in bin/tallowmere-poker share/tallowmere-poker/Dustmoor_se.HLP \
+for f in games/tallowmere-poker games/tallowmere-advisor share/tallowmere-poker/Dustmoor_se.HLP \
+  share/man/man6/tallowmere-poker.6.gz share/man/man6/tallowmere-advisor.6.gz \
   share/applications/net.tallowmere.poker.desktop share/metainfo/net.tallowmere.poker.metainfo.xml \
   share/icons/hicolor/16x16/apps/tallowmere-poker.png share/icons/hicolor/32x32/apps/tallowmere-poker.png; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
 exec_name=$(sed -n 's/^Exec=//p' "$prefix/share/applications/net.tallowmere.poker.desktop")
-[ -x "$prefix/bin/$exec_name" ] || fail "the desktop entry starts $exec_name, which is not installed"
+[ -x "$prefix/games/$exec_name" ] || fail "the desktop entry starts $exec_name, which is not installed"
 [ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/32x32/apps/tallowmere-poker.png")" = 32x32 ] ||
   fail "the 32 x 32 icon is not 32 x 32"
-PROGRAM="$prefix/bin/tallowmere-poker"
+[ ! -e "$prefix/bin" ] || fail "bin/ is installed: $(ls "$prefix/bin")"
+PROGRAM="$prefix/games/tallowmere-poker"
 start_xvfb 1024 768
 use_desktop 1024 768 1
 

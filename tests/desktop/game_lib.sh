@@ -124,10 +124,10 @@ meters_show() {
   done <"$PICS/meters_$SET.txt"
 }
 
-# start_game NAME SECONDS: the game started, its splash clicked away and the
-# new game's table waited for.
+# start_game NAME SECONDS [ARGS...]: the game started, its splash clicked
+# away and the new game's table waited for.
 start_game() {
-  start "$1" "$2"
+  start "$@"
   GAME=$LAST
   wait_splash
   xdotool mousemove $((DESK_W * SCALE / 2)) $((DESK_H * SCALE / 2)) click 1

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "platform/boxes/message_box.h"
 #include "platform/clock.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/headless_sound.h"
-#include "platform/message_box.h"
-#include "platform/popup_menu.h"
+#include "platform/headless/sound.h"
+#include "platform/menu/popup_menu.h"
 #include "storage/data_file.h"
 
 namespace {

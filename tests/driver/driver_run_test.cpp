@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/boxes/message_box.h"
 #include "platform/clock.h"
 #include "platform/input.h"
-#include "platform/message_box.h"
+#include "platform/menu/popup_menu.h"
 #include "platform/messages.h"
 #include "platform/modal_loop.h"
-#include "platform/popup_menu.h"
 #include "platform/sound.h"
 #include "platform/timers.h"
-#include "services/platform_services.h"
+#include "services/main_window.h"
 #include "storage/data_file.h"
 
 namespace fs = std::filesystem;

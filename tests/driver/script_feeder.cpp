@@ -5,7 +5,7 @@
 #include "platform/clock.h"
 #include "platform/headless/headless.h"
 #include "platform/messages.h"
-#include "services/platform_services.h"
+#include "services/main_window.h"
 #include "tests/driver/driver_log.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Arbitrary bytes as the advisor's outside input: as the words of its
-// command line (cards, options, a file name) and as a saved game it is
-// asked to read. The return table (--return) reads nothing from outside and
-// takes seconds, so words naming it are left out.
+// command line (cards, options, a pay table, a file name), as a pay table
+// on its own, and as a saved game it is asked to read. The return table
+// (--return) takes a good part of a second, so words naming it are left out.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -14,6 +14,7 @@
 
 #include "advisor/card_text.h"
 #include "advisor/command_line.h"
+#include "advisor/pays.h"
 #include "advisor/saved_hand.h"
 
 static char filePath[] = "/tmp/advisor_fuzz_XXXXXX.dmr";
@@ -56,8 +57,31 @@ static void RunAsCommandLine(const uint8_t* data, size_t size) {
   RunAdvisor(static_cast<int>(argv.size()), argv.data(), Sink(), Sink());
 }
 
+// A table read is one the advisor can count with; a refusal says why.
+static void ReadAsPays(const uint8_t* data, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  Pays pays;
+  char problem[PaysProblemSize] = "";
+  if (ReadPays(text.c_str(), &pays, problem) != 0) {
+    if (problem[0] == '\0') std::abort();
+    return;
+  }
+  for (int rank = 0; rank < HandRankCount; ++rank) {
+    const int32_t limit = rank == RoyalFlush ? MaxRoyalAtFiveCoins : MaxPayPerCoin * MaxCoins;
+    if (pays.fiveCoins[rank] < 0 || pays.fiveCoins[rank] > limit) std::abort();
+  }
+  char again[PaysTextSize];
+  FormatPays(pays, again);
+  Pays reread;
+  if (ReadPays(again, &reread, problem) != 0 ||
+      std::memcmp(&pays, &reread, sizeof pays) != 0) {
+    std::abort();
+  }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RunAsCommandLine(data, size);
+  ReadAsPays(data, size);
   ReadAsSavedGame(data, size);
   return 0;
 }

@@ -7,7 +7,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/input.h"
-#include "platform/popup_menu.h"
+#include "platform/menu/popup_menu.h"
 #include "tests/fuzz/fuzz_resource.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

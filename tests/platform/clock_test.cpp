@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/headless_clock.h"
+#include "platform/headless/clock.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/boxes/message_box.h"
 #include "platform/headless/headless.h"
 #include "platform/input.h"
-#include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/modal_loop.h"
 #include "platform/window.h"

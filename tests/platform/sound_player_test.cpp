@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_clock.h"
-#include "platform/headless/headless_sound.h"
+#include "platform/headless/clock.h"
+#include "platform/headless/sound.h"
 #include "platform/sound.h"
 
 namespace {

@@ -7,12 +7,13 @@
 #include "engine/deck.h"
 #include "engine/hand_evaluator.h"
 #include "engine/random.h"
+#include "platform/boxes/message_box.h"
 #include "platform/clock.h"
-#include "platform/headless/headless_clock.h"
-#include "platform/headless/headless_sound.h"
-#include "platform/message_box.h"
+#include "platform/headless/clock.h"
+#include "platform/headless/sound.h"
 #include "platform/modal_loop.h"
 #include "platform/window.h"
+#include "services/main_window.h"
 #include "tests/view/table_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "engine/game_state.h"
 #include "platform/clock.h"
-#include "platform/headless/headless_clock.h"
-#include "platform/headless/headless_sound.h"
+#include "platform/headless/clock.h"
+#include "platform/headless/sound.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_state.h"
-#include "platform/headless/headless_clock.h"
-#include "platform/headless/headless_sound.h"
-#include "services/platform_services.h"
+#include "platform/headless/clock.h"
+#include "platform/headless/sound.h"
+#include "services/game_sound.h"
 
 namespace {
 

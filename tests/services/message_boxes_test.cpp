@@ -6,7 +6,8 @@
 #include "platform/headless/headless.h"
 #include "platform/input.h"
 #include "platform/modal_loop.h"
-#include "services/platform_services.h"
+#include "services/main_window.h"
+#include "services/message_boxes.h"
 #include "tests/platform/message_log.h"
 
 namespace {

@@ -2,7 +2,8 @@
 
 #include "platform/clock.h"
 #include "platform/headless/headless.h"
-#include "services/platform_services.h"
+#include "services/main_window.h"
+#include "services/pointer_input.h"
 #include "tests/platform/message_log.h"
 
 namespace {

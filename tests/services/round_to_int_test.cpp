@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "services/platform_services.h"
+#include "services/round_to_int.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
+#include "platform/headless/clock.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/headless_clock.h"
 #include "platform/messages.h"
-#include "services/platform_services.h"
+#include "services/wait.h"
 
 namespace {
 

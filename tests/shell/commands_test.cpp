@@ -5,9 +5,11 @@
 #include <filesystem>
 
 #include "platform/data_folder.h"
-#include "platform/help_viewer.h"
+#include "platform/help/help_viewer.h"
 #include "platform/window_frame.h"
+#include "services/main_window.h"
 #include "tests/shell/program_fixture.h"
+#include "view/table_artwork.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/screen.h"
 #include "platform/surface.h"
 #include "platform/timers.h"
-#include "services/platform_services.h"
+#include "services/main_window.h"
 #include "shell/game_stats.h"
 #include "tests/view/table_fixture.h"
 #include "toolkit/bitmap_table.h"

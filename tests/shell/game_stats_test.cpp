@@ -14,7 +14,6 @@
 #include "platform/messages.h"
 #include "platform/screen.h"
 #include "platform/surface.h"
-#include "services/platform_services.h"
 #include "shell/dialog_screens.h"
 #include "tests/view/table_fixture.h"
 #include "toolkit/bitmap_table.h"

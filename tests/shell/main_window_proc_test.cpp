@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "services/main_window.h"
 #include "tests/shell/program_fixture.h"
 
 namespace {

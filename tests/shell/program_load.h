@@ -4,7 +4,8 @@
 
 #include "engine/game_state.h"
 #include "platform/window.h"
-#include "services/platform_services.h"
+#include "services/main_window.h"
+#include "services/pointer_input.h"
 #include "shell/game_menu.h"
 #include "shell/main_window_proc.h"
 #include "toolkit/bitmap_table.h"

@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/help_viewer.h"
+#include "platform/help/help_viewer.h"
 #include "platform/palette.h"
+#include "services/main_window.h"
+#include "services/pointer_input.h"
 #include "shell/dialog_screens.h"
 #include "tests/shell/program_fixture.h"
 #include "toolkit/shared_palette.h"
+#include "view/table_artwork.h"
 
 namespace {
 

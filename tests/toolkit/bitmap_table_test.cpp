@@ -4,7 +4,7 @@
 
 #include "platform/messages.h"
 #include "platform/window.h"
-#include "services/platform_services.h"
+#include "services/main_window.h"
 #include "tests/platform/message_log.h"
 #include "tests/toolkit/toolkit_fixture.h"
 #include "toolkit/copy.h"

@@ -10,7 +10,7 @@
 #include "engine/game_state.h"
 #include "platform/headless/headless.h"
 #include "play/new_game.h"
-#include "services/platform_services.h"
+#include "services/message_boxes.h"
 #include "tests/view/table_desktop.h"
 #include "view/table_painter.h"
 

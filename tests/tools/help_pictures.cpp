@@ -9,10 +9,11 @@
 #include <string>
 
 #include "platform/headless/headless.h"
-#include "platform/help_viewer.h"
+#include "platform/help/help_viewer.h"
 #include "platform/input.h"
 #include "platform/messages.h"
 #include "play/new_game.h"
+#include "services/main_window.h"
 #include "tests/view/table_desktop.h"
 #include "view/table_painter.h"
 

@@ -11,8 +11,9 @@
 #include "engine/game_state.h"
 #include "platform/headless/headless.h"
 #include "platform/input.h"
-#include "platform/popup_menu.h"
+#include "platform/menu/popup_menu.h"
 #include "play/new_game.h"
+#include "services/main_window.h"
 #include "tests/view/table_desktop.h"
 #include "view/table_painter.h"
 

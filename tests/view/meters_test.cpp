@@ -1,6 +1,7 @@
 #include "view/meters.h"
 
 #include "tests/view/table_fixture.h"
+#include "view/table_artwork.h"
 
 namespace {
 

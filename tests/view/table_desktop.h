@@ -10,8 +10,9 @@
 
 #include "engine/game_state.h"
 #include "platform/headless/headless.h"
-#include "services/platform_services.h"
+#include "services/pointer_input.h"
 #include "toolkit/bitmap_table.h"
+#include "view/table_artwork.h"
 #include "view/table_layout.h"
 
 inline int OpenHeadlessTable(int width, int height) {

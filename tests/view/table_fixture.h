@@ -19,10 +19,10 @@
 #include "play/deal_draw_controller.h"
 #include "play/new_game.h"
 #include "resources/resource_table.h"
-#include "services/platform_services.h"
 #include "tests/view/table_desktop.h"
 #include "toolkit/bitmap_table.h"
 #include "view/meters.h"
+#include "view/table_artwork.h"
 #include "view/table_layout.h"
 #include "view/table_painter.h"
 
