@@ -1,12 +1,14 @@
 # The Windows build under Wine plays a hand by clicks: the splash and the new
 # game's table are pixel for pixel what the headless backend draws; Bet Max
 # bets five coins and deals; a click turns a hold over and back; the draw
-# keeps the held cards and the meters show what the hand pays; Escape
-# answered Yes ends the game with exit code 0.
+# keeps the held cards and the meters show what the hand pays; the sounds
+# reach the audio device; Escape answered Yes ends the game with exit code 0.
 source "$(dirname "$0")/wine_lib.sh"
 start_xvfb 1024 768
 use_desktop 1024 768 1
 start_game game 50
+# The new game's sound has played through PlaySound meanwhile.
+[ "$(loud_samples)" -gt 100 ] || fail "the new game's sound did not reach the audio device"
 read -r mx my < <(button_xy 1)
 click_table "$mx" "$my"
 wait_dealt 5

@@ -9,6 +9,11 @@ DRIVER=$(realpath "$4")
 WINE_TESTS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 set -- "$WINE_TESTS/wine_run.sh" "$(realpath "$2")"
 source "$WINE_TESTS/game_lib.sh"
+# Wine plays through ALSA's default device: here a file of the raw samples
+# (each sound opened afresh empties it, so it holds the last one).
+AUDIO="$WORK/audio.raw"
+printf 'pcm.!default {\n  type file\n  slave.pcm "null"\n  file "%s"\n  format "raw"\n}\n' \
+  "$AUDIO" >"$HOME/.asoundrc"
 START="$WORK/start"
 mkdir -p "$START"
 cd "$START"
@@ -72,6 +77,12 @@ wait_meters() {
     sleep 0.1
   done
   return 1
+}
+
+# loud_samples: how many samples of the last sound are loud.
+loud_samples() {
+  [ -f "$AUDIO" ] || { echo 0; return; }
+  od -An -v -td2 -w2 "$AUDIO" | awk '$1 > 2000 || $1 < -2000' | wc -l
 }
 
 # quit_with_yes: Escape, the quit question answered Yes with Return, and
