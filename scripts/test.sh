@@ -10,8 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
+# The Windows builds' end-to-end tests join at the end, once they are built.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DPOKER_SANITIZE=ON -DPOKER_BENCHMARKS=ON
+  -DPOKER_SANITIZE=ON -DPOKER_BENCHMARKS=ON -DPOKER_WINDOWS_GAMES=
 cmake --build build/test
 ctest --test-dir build/test --output-on-failure --timeout 60 -j "$(nproc)"
 
@@ -29,3 +30,8 @@ bash scripts/wine_prefix.sh build/wine
 for arch in i686 x86_64; do
   ctest --test-dir build/win-$arch --output-on-failure --timeout 60 -j "$(nproc)"
 done
+# The Windows builds end to end under Wine, from the Linux test build, which
+# has the pictures and the driver that they are compared with.
+cmake -S . -B build/test -DPOKER_E2E_WINE_PREFIX="$PWD/build/wine" \
+  -DPOKER_WINDOWS_GAMES="i686=$PWD/build/win-i686/tallowmere-poker.exe;x86_64=$PWD/build/win-x86_64/tallowmere-poker.exe"
+ctest --test-dir build/test --output-on-failure --timeout 60 -L wine

@@ -17,9 +17,9 @@
 namespace {
 
 // How long a device poll that found nothing changed waits for a message: a
-// button held in a tracking loop then costs next to nothing while a moving
-// pointer still wakes the poll at once.
-constexpr DWORD PollWaitMs = 5;
+// button held in a tracking loop then costs next to nothing, while a moving
+// pointer or a release (each a message) still wakes the poll at once.
+constexpr DWORD PollWaitMs = 20;
 
 // Events handed to the core since the count was last taken.
 int delivered = 0;
@@ -150,9 +150,10 @@ int DeliverArrived(int takeRequests) {
 }
 
 // Sleeps until a message arrives or ms milliseconds pass (INFINITE: no
-// limit).
-void SleepForMessage(DWORD ms) {
-  MsgWaitForMultipleObjectsEx(0, nullptr, ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+// limit); 1 when a message arrived.
+int SleepForMessage(DWORD ms) {
+  return MsgWaitForMultipleObjectsEx(0, nullptr, ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE) !=
+         WAIT_TIMEOUT;
 }
 
 }  // namespace
@@ -255,8 +256,9 @@ void BackendReadDevice(Point* pointer, int* buttons) {
   const int arrived = DeliverArrived(0);
   Point p = PointerNow();
   int state = ButtonsNow();
-  if (arrived == 0 && p.x == lastPointer.x && p.y == lastPointer.y && state == lastButtons) {
-    SleepForMessage(PollWaitMs);
+  // Without a message meanwhile the device has not changed either.
+  if (arrived == 0 && p.x == lastPointer.x && p.y == lastPointer.y && state == lastButtons &&
+      SleepForMessage(PollWaitMs)) {
     DeliverArrived(0);
     p = PointerNow();
     state = ButtonsNow();

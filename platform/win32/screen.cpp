@@ -187,5 +187,11 @@ void Win32DisplayChanged() {
 void Win32BringForward() {
   if (window == nullptr) return;
   if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+  // Through the top-most band and back: a window that is the top of the
+  // program's own windows is then restacked over other programs' too, which
+  // the foreground alone does not do under Wine without a window manager.
+  constexpr UINT Keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, Keep);
+  SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, Keep);
   SetForegroundWindow(window);
 }
