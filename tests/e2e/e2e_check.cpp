@@ -3,11 +3,14 @@
 //   e2e_check DRIVER SCRIPT EXPECT WORK
 // WORK is emptied and receives config/, start/, out/ and log.txt.
 #include <png.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +35,12 @@ struct Run {
 };
 
 int failures = 0;
+
+// A driver that has not ended by then hangs (a script runs in well under a
+// second of real time): it is killed, so that the test fails at once, not
+// at the test runner's limit.
+constexpr int DriverLimitMs = 15000;
+constexpr int DriverKilled = -2;
 
 void Fail(const std::string& what) {
   std::printf("FAILED: %s\n", what.c_str());
@@ -88,15 +97,34 @@ int RunDriver(const std::vector<std::string>& args, const std::string& logPath, 
     _exit(127);
   }
   close(pipeFds[1]);
+  if (child < 0) {
+    close(pipeFds[0]);
+    return -1;
+  }
   std::ofstream log(logPath, std::ios::binary);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(DriverLimitMs);
+  int killed = 0;
   char chunk[4096];
-  for (ssize_t n = read(pipeFds[0], chunk, sizeof chunk); n > 0;
-       n = read(pipeFds[0], chunk, sizeof chunk)) {
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          deadline - std::chrono::steady_clock::now())
+                          .count();
+    pollfd fd{pipeFds[0], POLLIN, 0};
+    const int ready = left > 0 ? poll(&fd, 1, static_cast<int>(left)) : 0;
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready == 0) {
+      kill(child, SIGKILL);
+      killed = 1;
+      break;
+    }
+    const ssize_t n = read(pipeFds[0], chunk, sizeof chunk);
+    if (n <= 0) break;
     log.write(chunk, n);
   }
   close(pipeFds[0]);
   int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+  if (waitpid(child, &status, 0) != child) return -1;
+  if (killed) return DriverKilled;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
@@ -351,6 +379,8 @@ int main(int argc, char** argv) {
   run.exitCode = RunDriver(args, (work / "log.txt").string(), fileLimit);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (run.exitCode == DriverKilled)
+    Fail("the driver hung: killed after " + std::to_string(DriverLimitMs / 1000) + " s");
   for (const std::string& line : ReadLines((work / "log.txt").string())) {
     run.log.push_back(Placeholders(run, line));
   }
