@@ -20,7 +20,7 @@ cross=build/figures-$arch
 cmake -S . -B "$cross" -G Ninja -DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-mingw-$arch.cmake" \
   -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$cross" --target tallowmere-poker >/dev/null
-export WINE_GAME=$PWD/$cross/shell/tallowmere-poker.exe WINEDEBUG=-all
+export WINE_GAME=$PWD/$cross/tallowmere-poker.exe WINEDEBUG=-all
 export WINEPREFIX=$PWD/build/figures/wine-prefix
 bash scripts/wine_prefix.sh "$WINEPREFIX"
 
