@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages of the Windows build and its tests, only
 # those that are missing: the MinGW-w64 cross compilers, GoogleTest's
 # sources, Wine (its 32-bit half from the i386 architecture), NSIS and zip.
-# Sourced by setup.sh and windows.sh.
+# Run by test.sh, sourced by windows.sh.
 set -euo pipefail
 
 windows_packages=(

@@ -9,6 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+bash scripts/setup_windows.sh
 
 # The Windows builds' end-to-end tests join at the end, once they are built.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \

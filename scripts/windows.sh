@@ -7,6 +7,7 @@
 # build/wine, made by scripts/wine_prefix.sh (scripts/test.sh does both).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/setup.sh
 source scripts/setup_windows.sh
 
 mkdir -p build/windows
@@ -15,9 +16,6 @@ for arch in i686 x86_64; do
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-$arch.cmake -DPOKER_WINE_PREFIX="$PWD/build/wine"
   cmake --build "$build"
-  if [ ! -f "$build/tallowmere-poker.exe" ]; then
-    echo "No game program in $build (no platform/win32 backend yet): the zip holds the rest, no installer"
-  fi
   for file in "$build"/packages/*; do
     cp "$file" build/windows/
     echo "Wrote build/windows/$(basename "$file") ($(stat -c %s "$file") bytes)"
