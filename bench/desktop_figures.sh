@@ -7,6 +7,12 @@
 #                   coin bet), which the deal's ten 200 ms steps fill
 #   held            CPU over wall time for 3 s holding Draw down, in the
 #                   button-tracking loop
+#   idle calls      system calls of the main thread in 10 s sitting on the
+#                   table (strace -c on that thread alone)
+#   held presents   presents while Draw is held 2 s, the pointer moved off
+#                   it and back once (two edge crossings): the rectangles
+#                   drawn into the game's window, from the X server's damage
+#                   reports (bench/damage_count.cpp)
 #   peak memory     VmHWM at the end, in MB
 # CPU time is every thread's, from /proc/PID/task/*/schedstat.
 #   bash bench/desktop_figures.sh           the game, built optimised
@@ -18,13 +24,14 @@ mode=${1:-game}
 
 cmake -S . -B build/figures -G Ninja -DCMAKE_BUILD_TYPE=Release -DPOKER_BENCHMARKS=ON >/dev/null
 if [ "$mode" = --probe ]; then
-  cmake --build build/figures --target screen_watch desktop_probe >/dev/null
+  cmake --build build/figures --target screen_watch damage_count desktop_probe >/dev/null
   program=build/figures/tests/desktop/desktop_probe
 else
-  cmake --build build/figures --target screen_watch tallowmere-poker >/dev/null
+  cmake --build build/figures --target screen_watch damage_count tallowmere-poker >/dev/null
   program=$(find build/figures -name tallowmere-poker -type f -perm -u+x | head -n 1)
 fi
 watch=build/figures/bench/screen_watch
+export DAMAGE=build/figures/bench/damage_count
 
 source bench/figures_lib.sh
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/audio.raw" XDG_CONFIG_HOME="$WORK/config"

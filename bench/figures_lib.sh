@@ -58,6 +58,16 @@ wait_change() {
   exit 1
 }
 
+# calls PID SECONDS: how many system calls the thread PID makes in that time.
+calls() {
+  timeout -s INT "$2" strace -c -p "$1" -o "$WORK/strace" 2>"$WORK/strace.log" || true
+  if ! grep -q "attached" "$WORK/strace.log"; then
+    echo "strace could not attach to $1" >&2
+    exit 1
+  fi
+  awk '$NF == "total" { n = $4 } END { print n + 0 }' "$WORK/strace"
+}
+
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # The 800 x 600 table centred on 1024 x 768: Bet One, Deal/Draw, and a
@@ -72,7 +82,9 @@ card_y=$((84 + 420))
 # watcher on a fresh X server, its figures appended to the files in $WORK,
 # the program ended and the server stopped. Where SERVER_PID_OF names a
 # function, the CPU of the process it prints (given the program's pid) is
-# measured over the idle time too.
+# measured over the idle time too. Where DAMAGE names the damage counter
+# (bench/damage_count.cpp), the main thread's system calls while idle and
+# the presents of a held button are counted as well.
 measure_run() {
   start_xvfb
   # The program keeps the watcher's output as its own: a file, not a pipe.
@@ -104,6 +116,7 @@ measure_run() {
     percent "$game" 10 >>"$WORK/idle"
   fi
   echo >>"$WORK/idle"
+  if [ -n "${DAMAGE:-}" ]; then calls "$game" 10 >>"$WORK/idle_calls"; fi
   if [ "$mode" != --probe ]; then
     xdotool mousemove "$bet_x" "$deal_y" click 1
     sleep 0.5
@@ -116,13 +129,34 @@ measure_run() {
   sleep 0.2
   percent "$game" 3 >>"$WORK/held"
   echo >>"$WORK/held"
-  # Let go off the button, so that nothing is drawn.
-  xdotool mousemove 5 5 mouseup 1
+  # Let go off the button, once the game has seen the pointer leave it, so
+  # that nothing is drawn.
+  xdotool mousemove 5 5 sleep 0.3 mouseup 1
+  if [ -n "${DAMAGE:-}" ]; then count_presents; fi
   awk '/VmHWM/ { printf "%.1f\n", $2 / 1024 }' /proc/"$game"/status >>"$WORK/memory"
   kill -TERM "$game"
   for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
   game=""
   stop_xvfb
+}
+
+# count_presents: the presents while Draw is held 2 s, the pointer moved off
+# it and back once (two edge crossings).
+count_presents() {
+  sleep 0.5
+  xdotool mousemove "$deal_x" "$deal_y" mousedown 1
+  sleep 0.3
+  local window tracer
+  window=$(xdotool search --pid "$game" | head -n 1)
+  "$DAMAGE" "$window" 2000 >"$WORK/presents" &
+  tracer=$!
+  sleep 0.6
+  xdotool mousemove 5 5
+  sleep 0.6
+  xdotool mousemove "$deal_x" "$deal_y"
+  wait "$tracer"
+  cat "$WORK/presents" >>"$WORK/held_presents"
+  xdotool mousemove 5 5 sleep 0.3 mouseup 1
 }
 
 # report: the medians of every figure measured, with their targets.
@@ -139,5 +173,10 @@ report() {
     printf '%-16s %10s %s\n' "deal" "$(median <"$WORK/deal") %" "under 10 % of a core"
   fi
   printf '%-16s %10s %s\n' "held button" "$(median <"$WORK/held") %" "under 5 % of a core"
+  if [ -s "$WORK/idle_calls" ]; then
+    printf '%-16s %10s %s\n' "idle calls" "$(median <"$WORK/idle_calls")" "0 on the main thread"
+    printf '%-16s %10s %s\n' "held presents" "$(median <"$WORK/held_presents")" \
+      "2, one for each edge crossing"
+  fi
   printf '%-16s %10s %s\n' "peak memory" "$(median <"$WORK/memory") MB" "under 40 MB"
 }

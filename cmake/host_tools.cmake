@@ -5,8 +5,7 @@
 include(ExternalProject)
 
 set(POKER_HOST_TOOLS_DIR ${CMAKE_BINARY_DIR}/host-tools)
-set(host_tools make_sounds make_art make_menus make_dialogs pack_resources
-               write_icon_pngs write_icon_file)
+set(host_tools make_sounds make_art make_menus make_dialogs pack_resources write_icon_file)
 set(host_programs)
 foreach(tool ${host_tools})
   list(APPEND host_programs ${POKER_HOST_TOOLS_DIR}/bin/${tool})

@@ -27,18 +27,11 @@ elseif(POKER_SANITIZE)
 endif()
 
 # A static library of the game from the given sources and the libraries it
-# builds on: poker_library_from(name SOURCES a.cpp ... LIBS lib ...). A
-# library not written yet is a header-only stand-in that keeps the build
-# graph whole.
+# builds on: poker_library_from(name SOURCES a.cpp ... LIBS lib ...).
 function(poker_library_from name)
   cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
-  if(arg_SOURCES)
-    add_library(${name} STATIC ${arg_SOURCES})
-    target_link_libraries(${name} PUBLIC poker_options ${arg_LIBS})
-  else()
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE poker_options ${arg_LIBS})
-  endif()
+  add_library(${name} STATIC ${arg_SOURCES})
+  target_link_libraries(${name} PUBLIC poker_options ${arg_LIBS})
 endfunction()
 
 # Drops from the list in var the sources of the other system: a unit with a

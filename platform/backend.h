@@ -1,5 +1,6 @@
 // The contract between the platform core and a backend (platform/headless/,
-// platform/sdl/). Only the core calls these; each backend defines every one.
+// platform/sdl/). Only the core calls these; each backend defines every one
+// (and the message boxes' part, platform/boxes/box_backend.h).
 // A backend is thin: it shows rectangles of the composed screen, delivers
 // input events, reports the device state, and gives the time (clock.h).
 //
@@ -40,16 +41,11 @@ int BackendWaitInput(int hasDeadline, uint32_t deadline);
 // can arrive.
 void BackendReadDevice(Point* pointer, int* buttons);
 
-// Called by the message boxes when one opens (drawn, before its loop runs)
-// and when it has been answered; a backend may record them.
-struct BoxRecord;
-void BackendBoxOpened(const BoxRecord& box);
-void BackendBoxClosed(const BoxRecord& box);
-
 // Claims the system-wide marker of a running copy (platform/running_copy.h).
-// Returns 1 when this process holds it now, 0 when another process holds it
-// and has been sent the request to come forward (on which it calls
-// RunningCopyRaiseRequested), -1 when no marker can be made.
+// Returns 1 when this process holds it now, 0 when another copy of this user
+// holds it and has answered the request to come forward (on which it calls
+// RunningCopyRaiseRequested), -1 when no marker can be made or its holder
+// does not answer in time. Never blocks for long.
 int BackendClaimRunningCopy(const char* name);
 
 // Called by ShowWindowState when a window becomes minimised (1) or is

@@ -53,17 +53,33 @@ struct InputEvent {
   int key;     // a KeyCode for keys, a character for text, notches for the wheel
 };
 
-// Called by a backend for each input event as it arrives: presses of the
-// primary button become MsgLeftButtonDown and of the other MsgRightButtonDown
-// for the topmost window under the pointer (releases the matching button-up
-// message, moves MsgMouseMove, coalesced with a move still queued, and the
-// wheel MsgMouseWheel, all for the same window or the capture), keys
-// MsgKeyDown and characters MsgChar for the focus window, unless that
-// window's input is refused (the event is then dropped).
+// Called by a backend for each input event as it arrives: the event waits,
+// in order, until the message retrieval takes it (after the messages posted
+// before it is taken, as on the original platform; a pointer move still
+// waiting is replaced by the newer one).
+void DeliverInput(const InputEvent& event);
+
+// 1 while delivered events wait to be taken.
+int InputPending();
+
+// Called by the message retrieval: takes the oldest waiting event and routes
+// it to the windows as they stand now. Presses of the primary button become
+// MsgLeftButtonDown and of the other MsgRightButtonDown for the topmost
+// window under the pointer (releases the matching button-up message, moves
+// MsgMouseMove and the wheel MsgMouseWheel, all for the same window or the
+// capture), keys MsgKeyDown for the focus window, and a character MsgChar
+// for the window that the key typing it went to (the focus window for a
+// character alone), unless that window's input is refused or it has gone.
 // A press on an enabled window without the focus gives it the focus first
 // while the desktop has the keyboard focus. Focus events post kill-focus and
-// set-focus messages to the focus window.
-void DeliverInput(const InputEvent& event);
+// set-focus messages to the focus window. Returns 1 with *out filled, 0 when
+// the event makes no message.
+struct Message;
+int TakeInputMessage(Message* out);
+
+// Called by a window that takes a key and is done with it (the popup menu):
+// the character that the key types, when it follows, reaches no window.
+void UseUpKeyCharacter();
 
 // Called by a popup menu while it is open: every press goes to window (in
 // its client coordinates, which may lie outside it; points left of or above
@@ -87,5 +103,6 @@ int SwappedButtons();
 // 1 while the desktop has the keyboard focus (no other program took it).
 int DesktopHasFocus();
 
-// Forgets the desktop focus state; called when a desktop starts.
+// Forgets the desktop focus state and the events not yet taken; called when
+// a desktop starts or stops.
 void InputReset();

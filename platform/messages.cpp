@@ -2,6 +2,7 @@
 
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/input.h"
 #include "platform/timers.h"
 #include "platform/window_table.h"
 
@@ -27,20 +28,6 @@ static int Append(PlatformWindow window, int id, intptr_t wParam, intptr_t lPara
 
 int PostWindowMessage(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam) {
   if (!WindowExists(window)) return 0;
-  return Append(window, id, wParam, lParam);
-}
-
-int PostWindowMessageCoalesced(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam) {
-  if (!WindowExists(window)) return 0;
-  if (queueCount != 0) {
-    Message& newest = queue[(queueHead + queueCount - 1) % MessageQueueSize];
-    if (newest.window == window && newest.id == id) {
-      newest.wParam = wParam;
-      newest.lParam = lParam;
-      newest.time = ClockNowMs();
-      return 1;
-    }
-  }
   return Append(window, id, wParam, lParam);
 }
 
@@ -78,12 +65,21 @@ static int TakeGenerated(Message* out) {
   return 0;
 }
 
+// Posted messages come before input, which is routed as it is taken.
+static int TakePostedOrInput(Message* out) {
+  for (;;) {
+    if (TakeQueued(out)) return 1;
+    if (!InputPending()) return 0;
+    if (TakeInputMessage(out)) return 1;
+  }
+}
+
 int PeekMessageNow(Message* out) {
   if (TakeQueued(out)) return 1;
   BackendPumpInput(0);
-  if (TakeQueued(out) || TakeGenerated(out)) return 1;
+  if (TakePostedOrInput(out) || TakeGenerated(out)) return 1;
   BackendPumpInput(1);
-  return TakeQueued(out);
+  return TakePostedOrInput(out);
 }
 
 int GetMessageWait(Message* out) {

@@ -52,11 +52,6 @@ int MessagePointY(intptr_t lParam);
 // does not exist.
 int PostWindowMessage(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam);
 
-// As PostWindowMessage, but when the newest queued message has the same id
-// and window its parameters are replaced instead: pointer moves never pile
-// up in the queue.
-int PostWindowMessageCoalesced(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam);
-
 // Calls the window's procedure (or the default handling) at once and returns
 // its result; 0 for a window that does not exist.
 intptr_t SendWindowMessage(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam);
@@ -64,8 +59,9 @@ intptr_t SendWindowMessage(PlatformWindow window, int id, intptr_t wParam, intpt
 // Posts the quit message with that exit code.
 void PostQuit(int exitCode);
 
-// Takes the next message without waiting: queued messages first, then input
-// that the device has delivered, then paints, then due timers. Returns 1 with
+// Takes the next message without waiting: posted messages first, then input
+// that the device has delivered (platform/input.h), then paints, then due
+// timers. Returns 1 with
 // *out filled, 0 when there is none.
 int PeekMessageNow(Message* out);
 

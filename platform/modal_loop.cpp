@@ -89,8 +89,13 @@ PlatformWindow SystemModalWindow() {
 
 int WindowInputBlocked(PlatformWindow window) {
   if (!WindowIsEnabled(window)) return 1;
-  const PlatformWindow system = SystemModalWindow();
-  return system != 0 && system != window;
+  // A loop's window above the innermost system-modal one takes input too:
+  // the window on top of the loops is never deaf.
+  for (int i = depth - 1; i >= 0; --i) {
+    if (frames[i].window == window) return 0;
+    if (frames[i].kind == ModalSystem) return 1;
+  }
+  return 0;
 }
 
 void ModalLoopsReset() { depth = 0; }

@@ -29,7 +29,8 @@ void EndModalLoop(PlatformWindow window, int code);
 PlatformWindow SystemModalWindow();
 
 // 1 when input meant for window is refused now: the window is disabled, or a
-// system-modal loop runs for another window.
+// system-modal loop runs and the window is neither its window nor that of a
+// loop opened inside it.
 int WindowInputBlocked(PlatformWindow window);
 
 // Forgets every loop; called when a desktop starts or stops.

@@ -1,6 +1,7 @@
 #include "platform/screen.h"
 
 #include "platform/backend.h"
+#include "platform/input.h"
 #include "platform/messages.h"
 #include "platform/modal_loop.h"
 #include "platform/palette.h"
@@ -31,6 +32,7 @@ int ScreenStart() { return screen.pixels != nullptr || BackendStart(); }
 void ScreenShutdown() {
   WindowsDestroyAll();
   MessagesReset();
+  InputReset();
   KillWindowTimers(0);
   ModalLoopsReset();
   SurfaceFree(&screen);

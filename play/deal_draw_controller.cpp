@@ -45,10 +45,14 @@ static bool TrackButton(int button) {
   PaintButton(button, ButtonPressed, 1);
   Point pointer = {0, 0};
   GetPointerPosition(&pointer);
+  bool shownPressed = true;
   while (IsMouseButtonDown()) {
     GetPointerPosition(&pointer);
     const bool over = PointOnButton(button, pointer.x, pointer.y);
-    PaintButton(button, over ? ButtonPressed : ButtonUp, 1);
+    // Drawn again only as the pointer crosses the button's edge: the same
+    // picture at every poll would cost a present each time.
+    if (over != shownPressed) PaintButton(button, over ? ButtonPressed : ButtonUp, 1);
+    shownPressed = over;
   }
   PaintButton(button, ButtonUp, 1);
   return PointOnButton(button, pointer.x, pointer.y);

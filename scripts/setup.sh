@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config clang libclang-rt-14-dev
-  libsdl2-dev libx11-dev libcairo2-dev libfreetype-dev libfontconfig-dev libpng-dev
+  libsdl2-dev libx11-dev libasound2-dev libcairo2-dev libfreetype-dev libfontconfig-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-liberation2 fonts-dejavu-core fonts-kaushanscript
-  xvfb xdotool imagemagick x11-utils x11-xserver-utils
-  appstream desktop-file-utils dpkg-dev file procps lintian man-db
+  xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox libxrandr-dev libxdamage-dev
+  appstream desktop-file-utils dpkg-dev file procps lintian man-db python3 util-linux strace
 )
 
 missing=()

@@ -30,6 +30,9 @@ bash scripts/wine_prefix.sh build/wine
 for arch in i686 x86_64; do
   ctest --test-dir build/win-$arch --output-on-failure --timeout 60 -j "$(nproc)"
 done
+# Wine's server of the prefix, started without a display by those tests,
+# ends before the end-to-end tests show windows on theirs.
+WINEPREFIX="$PWD/build/wine" /usr/lib/wine/wineserver -w
 # The Windows builds end to end under Wine, from the Linux test build, which
 # has the pictures and the driver that they are compared with.
 cmake -S . -B build/test -DPOKER_E2E_WINE_PREFIX="$PWD/build/wine" \

@@ -46,12 +46,15 @@ void PaintScreen(PlatformWindow dialog, const ScreenSpec& screen, int kind) {
   StatsBitmap = NoId;
 }
 
-// What the four screens share: the sizing rule, the paint, and closing at
-// a left click or Escape; other commands (Enter's) are taken and ignored.
+// What the four screens share: the sizing rule (at the start and on a
+// display change), the paint, and closing at a left click or Escape; other
+// commands (Enter's) are taken and ignored.
 intptr_t ScreenProc(int kind, PlatformWindow dialog, int message, intptr_t wParam) {
   const ScreenSpec& screen = Screens[kind];
   switch (message) {
     case MsgInitDialog:
+    case MsgDisplayChange:
+      // Placed by the sizing rule on the desktop as it is now.
       CentreOnDesktop(dialog, screen.pictureWidth, screen.pictureHeight, screen.frame,
                       screen.caption);
       return 1;

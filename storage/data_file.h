@@ -5,8 +5,11 @@
 // A file is never written in place. CreateDataFile opens a temporary file in
 // the folder of the file to be written; CommitDataFile flushes it to the disk
 // and renames it over that file, so a save that fails at any point leaves the
-// old file exactly as it was and no temporary file behind. One side per
-// system: data_file_posix.cpp and data_file_win32.cpp.
+// old file exactly as it was and no temporary file behind. A write killed
+// part way leaves its temporary; the next write into that folder removes
+// those of the program's name pattern that are regular files of this user
+// and older than an hour. One side per system: data_file_posix.cpp and
+// data_file_win32.cpp.
 //
 // Observing the files: a test or the scripted driver may set an observer,
 // called once for each file read or written, with the file's path (the one
@@ -36,9 +39,11 @@ int OpenDataFile(const char* path);
 
 // Called by CreateGameFile and CreatePreferencesFile: opens a new temporary
 // file for writing beside path (on Linux through a symbolic link, beside the
-// file it names), to take path's place when committed. An existing file that
-// may not be written (on Windows: a read-only one), or a folder, is refused.
-// 1 when it is open, -1 when not.
+// file it names), to take path's place when committed. Only a regular file
+// is replaced: one that may not be written (on Windows: a read-only one), a
+// folder, a device, a pipe or a socket is refused and nothing is made. On
+// Linux, from the first call on, a write past the process's file size limit
+// fails (SIGXFSZ is ignored). 1 when it is open, -1 when not.
 int CreateDataFile(const char* path);
 
 // Writes size bytes at the data file's position: 0 when all of them were
@@ -62,8 +67,11 @@ int CommitDataFile();
 void CloseDataFile();
 
 // The system's error number of the last failure of the calls above (errno
-// on Linux, GetLastError on Windows), for a report; 0 when there was none.
+// on Linux, GetLastError on Windows), for a report; 0 when there was none,
+// DataFileNotRegular when the path is a device, a pipe or a socket.
+constexpr int DataFileNotRegular = -1;
 int DataFileError();
 
-// The system's description of that failure, without a final full stop.
+// The last failure in words, as the system's error texts are written ("File
+// too large", "Not a regular file"), without a final full stop.
 const char* DataFileErrorText();

@@ -1,19 +1,25 @@
 #include "storage/data_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
 // The temporary file's name in the folder of the file it will replace.
 constexpr char TemporaryName[] = ".tallowmere-XXXXXX";
+constexpr int TemporaryPrefixLength = sizeof TemporaryName - 1 - 6;
+// A temporary file this old was left by a write that was killed.
+constexpr time_t AbandonedAge = 3600;
 
 struct DataFile {
   int fd;  // -1 while no data file is open
@@ -58,8 +64,11 @@ int ChooseTarget(const char* path, mode_t* mode) {
   }
   struct stat info;
   if (stat(real, &info) != 0) return 0;
-  if (S_ISDIR(info.st_mode)) {
-    errno = EISDIR;
+  // Only a regular file is replaced: a rename over a device, a pipe or a
+  // socket would put a file where something else is expected.
+  if (!S_ISREG(info.st_mode)) {
+    // DataFileNotRegular is ours, taken by Fail() as the system's numbers are.
+    errno = S_ISDIR(info.st_mode) ? EISDIR : DataFileNotRegular;
     return 0;
   }
   if (access(real, W_OK) != 0) return 0;
@@ -82,17 +91,56 @@ int MakeTemporary(mode_t mode) {
   return 1;
 }
 
-// The rename is on the disk only once its folder is flushed too; a failure
-// here cannot be undone and the file is in place, so it is not reported.
-void FlushFolderOf(const char* path) {
-  char folder[PATH_MAX];
-  std::snprintf(folder, sizeof folder, "%s", path);
+// The folder that path names a file in.
+void FolderOf(const char* path, char folder[PATH_MAX]) {
+  std::snprintf(folder, PATH_MAX, "%s", path);
   char* slash = std::strrchr(folder, '/');
   if (slash == nullptr) {
     std::strcpy(folder, ".");
   } else {
     slash[slash == folder ? 1 : 0] = '\0';
   }
+}
+
+// A name that mkostemp could have made from TemporaryName.
+int IsTemporaryName(const char* name) {
+  if (std::strncmp(name, TemporaryName, TemporaryPrefixLength) != 0) return 0;
+  const char* rest = name + TemporaryPrefixLength;
+  int n = 0;
+  for (; rest[n] != '\0'; ++n) {
+    const unsigned char c = static_cast<unsigned char>(rest[n]);
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return 0;
+  }
+  return n == 6;
+}
+
+// Removes, from the folder of the temporary file being written, the
+// temporary files of writes that were killed: ours by name, owner and kind,
+// and old enough that no write of a running copy can still be using them.
+void RemoveAbandonedTemporaries() {
+  char folder[PATH_MAX];
+  FolderOf(file.temporary, folder);
+  DIR* dir = opendir(folder);
+  if (dir == nullptr) return;
+  const time_t now = time(nullptr);
+  const char* own = std::strrchr(file.temporary, '/');
+  own = own != nullptr ? own + 1 : file.temporary;
+  while (const dirent* entry = readdir(dir)) {
+    if (!IsTemporaryName(entry->d_name) || std::strcmp(entry->d_name, own) == 0) continue;
+    struct stat info;
+    if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(info.st_mode) || info.st_uid != geteuid()) continue;
+    if (now - info.st_mtime < AbandonedAge) continue;
+    unlinkat(dirfd(dir), entry->d_name, 0);
+  }
+  closedir(dir);
+}
+
+// The rename is on the disk only once its folder is flushed too; a failure
+// here cannot be undone and the file is in place, so it is not reported.
+void FlushFolderOf(const char* path) {
+  char folder[PATH_MAX];
+  FolderOf(path, folder);
   const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
@@ -141,8 +189,12 @@ int OpenDataFile(const char* path) {
 
 int CreateDataFile(const char* path) {
   CloseDataFile();
+  // A write past the file size limit then fails and is reported like a full
+  // disk, instead of ending the program and losing the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   mode_t mode = 0;
   if (!ChooseTarget(path, &mode) || !MakeTemporary(mode)) return Fail();
+  RemoveAbandonedTemporaries();
   Start(DataFileWrite, path);
   return 1;
 }
@@ -223,4 +275,6 @@ void CloseDataFile() {
 
 int DataFileError() { return lastError; }
 
-const char* DataFileErrorText() { return std::strerror(lastError); }
+const char* DataFileErrorText() {
+  return lastError == DataFileNotRegular ? "Not a regular file" : std::strerror(lastError);
+}

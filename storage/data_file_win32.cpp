@@ -15,6 +15,13 @@ namespace {
 // Room for a long path's wide form; the file dialog's names are far shorter.
 constexpr int WidePathSize = 1024;
 
+// A temporary file is "FOLDER\.tallowmere-PID-N.tmp"; one left by a write
+// that was killed is removed by a later write once it is this old, in
+// FILETIME's 100-nanosecond units (an hour), when no running copy can still
+// be writing it.
+constexpr wchar_t TemporaryPattern[] = L".tallowmere-*.tmp";
+constexpr ULONGLONG AbandonedAge = 36000000000ull;
+
 struct DataFile {
   HANDLE handle;  // INVALID_HANDLE_VALUE while no data file is open
   int kind;
@@ -48,6 +55,11 @@ int ChooseTarget(const char* path) {
     if (n != 0) SetLastError(ERROR_FILENAME_EXCED_RANGE);
     return 0;
   }
+  // A device name such as "NUL" or "COM1" becomes "\\.\NAME".
+  if (std::wcsncmp(file.target, L"\\\\.\\", 4) == 0) {
+    SetLastError(static_cast<DWORD>(DataFileNotRegular));
+    return 0;
+  }
   const DWORD attributes = GetFileAttributesW(file.target);
   if (attributes == INVALID_FILE_ATTRIBUTES) return 1;
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
@@ -78,6 +90,39 @@ int MakeTemporary() {
     if (GetLastError() != ERROR_FILE_EXISTS) return 0;
   }
   return 0;
+}
+
+ULONGLONG Ticks(FILETIME time) {
+  return static_cast<ULONGLONG>(time.dwHighDateTime) << 32 | time.dwLowDateTime;
+}
+
+// Removes, from the folder of the temporary file being written, the
+// temporary files of writes that were killed: ours by name and kind, and
+// old enough. One that may not be deleted stays.
+void RemoveAbandonedTemporaries() {
+  const wchar_t* slash = std::wcsrchr(file.temporary, L'\\');
+  const int folderLength = slash != nullptr ? static_cast<int>(slash - file.temporary) + 1 : 0;
+  wchar_t path[WidePathSize];
+  if (std::swprintf(path, WidePathSize, L"%.*ls%ls", folderLength, file.temporary,
+                    TemporaryPattern) < 0) {
+    return;
+  }
+  WIN32_FIND_DATAW entry;
+  const HANDLE find = FindFirstFileW(path, &entry);
+  if (find == INVALID_HANDLE_VALUE) return;
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  do {
+    if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
+    if (Ticks(now) - Ticks(entry.ftLastWriteTime) < AbandonedAge) continue;
+    if (std::swprintf(path, WidePathSize, L"%.*ls%ls", folderLength, file.temporary,
+                      entry.cFileName) < 0 ||
+        std::wcscmp(path, file.temporary) == 0) {
+      continue;
+    }
+    DeleteFileW(path);
+  } while (FindNextFileW(find, &entry));
+  FindClose(find);
 }
 
 void Report(int kind) {
@@ -116,7 +161,7 @@ int OpenDataFile(const char* path) {
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return Fail();
   if (!IsRegularFile(handle)) {
-    lastError = ERROR_INVALID_PARAMETER;
+    lastError = DataFileNotRegular;
     CloseHandle(handle);
     return -1;
   }
@@ -128,6 +173,7 @@ int OpenDataFile(const char* path) {
 int CreateDataFile(const char* path) {
   CloseDataFile();
   if (!ChooseTarget(path) || !MakeTemporary()) return Fail();
+  RemoveAbandonedTemporaries();
   Start(DataFileWrite, path);
   return 1;
 }
@@ -210,6 +256,7 @@ void CloseDataFile() {
 int DataFileError() { return lastError; }
 
 const char* DataFileErrorText() {
+  if (lastError == DataFileNotRegular) return "Not a regular file";
   static char text[256];
   DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
                            static_cast<DWORD>(lastError), 0, text, sizeof text, nullptr);

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/backend.h"
+#include "platform/boxes/box_backend.h"
 #include "platform/boxes/message_box_draw.h"
 #include "platform/input.h"
 #include "platform/messages.h"
@@ -140,6 +140,8 @@ void OnClose(OpenBox& box) {
   }
 }
 
+void PlaceAgain(OpenBox& box);
+
 intptr_t BoxProc(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam) {
   OpenBox* box = FindBox(window);
   if (box == nullptr) return DefaultWindowProc(window, id, wParam, lParam);
@@ -162,6 +164,9 @@ intptr_t BoxProc(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam
       return 0;
     case MsgEraseBackground:
       return 1;  // the paint covers the whole client area
+    case MsgDisplayChange:
+      PlaceAgain(*box);
+      return 0;
     default:
       return DefaultWindowProc(window, id, wParam, lParam);
   }
@@ -173,27 +178,46 @@ Rect CentredRect(int width, int height) {
   return Rect{left, top, left + width, top + height};
 }
 
-// Fills in the box's record and layout and makes its window; 0 when it
-// cannot be made.
-PlatformWindow MakeBoxWindow(OpenBox& box, PlatformWindow owner) {
+// Lays the box out for the desktop as it is now; returns its outer
+// rectangle, centred.
+Rect LayOutOnDesktop(OpenBox& box) {
   int usualText = ScreenWidth() * 3 / 4 - 80;
   if (usualText > UsualTextWidth) usualText = UsualTextWidth;
   if (usualText < 40) usualText = 40;
   const Rect in = WindowFrameInsets(WindowCaptioned);
   LayOutBox(box.record, usualText, ScreenWidth() - in.left - in.right,
             ScreenHeight() - in.top - in.bottom, &box.layout);
-  const Rect outer = CentredRect(box.layout.clientWidth + in.left + in.right,
-                                 box.layout.clientHeight + in.top + in.bottom);
-  const WindowSpec spec{"MessageBox", box.record.caption, outer, BoxProc, WindowCaptioned,
-                        owner,        FaceColor};
-  box.window = WindowCreate(spec);
+  return CentredRect(box.layout.clientWidth + in.left + in.right,
+                     box.layout.clientHeight + in.top + in.bottom);
+}
+
+// Records where the box and its buttons are on the screen.
+void RecordPlace(OpenBox& box, const Rect& outer) {
   box.record.screenRect = outer;
   for (int i = 0; i < box.record.buttonCount; ++i) {
     const Rect& r = box.layout.buttonRects[i];
     const Point tl = WindowClientToScreen(box.window, Point{r.left, r.top});
     box.record.buttonRects[i] = Rect{tl.x, tl.y, tl.x + r.right - r.left, tl.y + r.bottom - r.top};
   }
+}
+
+// Fills in the box's record and layout and makes its window; 0 when it
+// cannot be made.
+PlatformWindow MakeBoxWindow(OpenBox& box, PlatformWindow owner) {
+  const Rect outer = LayOutOnDesktop(box);
+  const WindowSpec spec{"MessageBox", box.record.caption, outer, BoxProc, WindowCaptioned,
+                        owner,        FaceColor};
+  box.window = WindowCreate(spec);
+  RecordPlace(box, outer);
   return box.window;
+}
+
+// A display change: laid out and placed again by the same rule.
+void PlaceAgain(OpenBox& box) {
+  const Rect outer = LayOutOnDesktop(box);
+  WindowMove(box.window, outer, 0);
+  RecordPlace(box, outer);
+  Redraw(box);
 }
 
 }  // namespace

@@ -1,19 +1,23 @@
 // What the file chooser lists of a directory: ".." to go up, the folders,
-// and the files that match its pattern, in a fixed table.
+// and the files that match its pattern, every one of them.
 #pragma once
 
-constexpr int ListingMaxEntries = 1024;
-constexpr int ListingNameSize = 256;  // a name of the file system and its NUL
+#include <vector>
 
 struct ListingEntry {
-  char name[ListingNameSize];
+  const char* name;  // in the listing's own store of names
   int isFolder;
 };
 
 struct DirectoryListing {
-  int count;
-  int complete;  // 0 when entries were left out for want of room
-  ListingEntry entries[ListingMaxEntries];
+  DirectoryListing() = default;
+  // The entries point into names: a copy would point into the original.
+  DirectoryListing(const DirectoryListing&) = delete;
+  DirectoryListing& operator=(const DirectoryListing&) = delete;
+
+  int count = 0;
+  std::vector<ListingEntry> entries;
+  std::vector<char> names;  // each name and its NUL, one after another
 };
 
 // Lists directory (a full path): ".." first unless it is the root, then its

@@ -96,6 +96,16 @@ Point PointOf(intptr_t lParam) {
                static_cast<int16_t>(MessagePointY(lParam))};
 }
 
+// Centred on the desktop, kept on it when the desktop is the smaller.
+Rect ChooserRect() {
+  const Rect in = WindowFrameInsets(WindowCaptioned);
+  const int width = Chooser.layout.clientWidth + in.left + in.right;
+  const int height = Chooser.layout.clientHeight + in.top + in.bottom;
+  const int left = ScreenWidth() > width ? (ScreenWidth() - width) / 2 : 0;
+  const int top = ScreenHeight() > height ? (ScreenHeight() - height) / 2 : 0;
+  return Rect{left, top, left + width, top + height};
+}
+
 intptr_t ChooserProc(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam) {
   if (!chooserOpen || window != Chooser.window)
     return DefaultWindowProc(window, id, wParam, lParam);
@@ -130,6 +140,11 @@ intptr_t ChooserProc(PlatformWindow window, int id, intptr_t wParam, intptr_t lP
       return 0;
     case MsgEraseBackground:
       return 1;  // the paint covers the whole client area
+    case MsgDisplayChange:
+      WindowMove(window, ChooserRect(), 0);
+      RedrawChooser();
+      UpdateView();  // where its fields are now
+      return 0;
     default:
       return DefaultWindowProc(window, id, wParam, lParam);
   }
@@ -167,19 +182,10 @@ void StartChooser(const ChooserRequest& request, char* out, int outSize) {
   LayOutChooser(&Chooser.layout);
 }
 
-// Centred on the desktop, kept on it when the desktop is the smaller.
 PlatformWindow MakeWindow(PlatformWindow owner) {
-  const Rect in = WindowFrameInsets(WindowCaptioned);
-  const int width = Chooser.layout.clientWidth + in.left + in.right;
-  const int height = Chooser.layout.clientHeight + in.top + in.bottom;
-  const int left = ScreenWidth() > width ? (ScreenWidth() - width) / 2 : 0;
-  const int top = ScreenHeight() > height ? (ScreenHeight() - height) / 2 : 0;
-  const WindowSpec spec{"#chooser",
-                        OrEmpty(Chooser.request.title),
-                        Rect{left, top, left + width, top + height},
-                        ChooserProc,
-                        WindowCaptioned,
-                        owner,
+  const WindowSpec spec{"#chooser",      OrEmpty(Chooser.request.title),
+                        ChooserRect(),   ChooserProc,
+                        WindowCaptioned, owner,
                         FaceColor};
   Chooser.window = WindowCreate(spec);
   return Chooser.window;

@@ -1,7 +1,7 @@
 // The record of every message box shown on the headless desktop.
 #include <string>
 
-#include "platform/backend.h"
+#include "platform/boxes/box_backend.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/state.h"
 

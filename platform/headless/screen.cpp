@@ -1,8 +1,9 @@
 // The headless desktop: the composed screen stays in memory, where tests read
 // it back or save it as PNG.
-#include <png.h>
+#include "platform/screen.h"
 
-#include <cstdio>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/backend.h"
@@ -10,7 +11,7 @@
 #include "platform/headless/sound.h"
 #include "platform/headless/state.h"
 #include "platform/input.h"
-#include "platform/screen.h"
+#include "platform/png_file.h"
 
 static int presentCount = 0;
 static Rect lastPresent{0, 0, 0, 0};
@@ -66,35 +67,13 @@ Rect HeadlessLastPresent() { return lastPresent; }
 
 void HeadlessSetSwappedButtons(int swapped) { SetSwappedButtons(swapped); }
 
-static void WriteRows(png_structp png, int width, int height) {
-  std::vector<png_byte> row(static_cast<size_t>(width) * 3);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const uint32_t rgb = ScreenPixelRgb(x, y);
-      row[x * 3] = static_cast<png_byte>(rgb >> 16);
-      row[x * 3 + 1] = static_cast<png_byte>(rgb >> 8);
-      row[x * 3 + 2] = static_cast<png_byte>(rgb);
-    }
-    png_write_row(png, row.data());
-  }
-}
-
 int HeadlessSavePng(const char* path) {
   if (!ScreenActive()) return 0;
-  std::FILE* file = std::fopen(path, "wb");
-  if (file == nullptr) return 0;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-  int ok = 0;
-  if (info != nullptr && setjmp(png_jmpbuf(png)) == 0) {
-    png_init_io(png, file);
-    png_set_IHDR(png, info, ScreenWidth(), ScreenHeight(), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    WriteRows(png, ScreenWidth(), ScreenHeight());
-    png_write_end(png, info);
-    ok = 1;
+  const int width = ScreenWidth(), height = ScreenHeight();
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x)
+      pixels[static_cast<size_t>(y) * width + x] = ScreenPixelRgb(x, y);
   }
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0 && ok;
+  return WritePngFile(path, width, height, pixels.data(), 0);
 }

@@ -120,6 +120,18 @@ int LoadDocument(const char* path) {
   return HelpParse(fileBytes, static_cast<int>(size), &ViewerDocument);
 }
 
+// The contents tab, nothing chosen in the index, and the first topic with
+// the page to the keys, as the viewer opens; the page left is remembered.
+void ShowContents() {
+  Viewer.tab = HelpTabContents;
+  Viewer.selected[HelpTabIndex] = -1;
+  Viewer.listTop[HelpTabIndex] = 0;
+  Viewer.search[0] = '\0';
+  Viewer.searchLength = 0;
+  Viewer.focusPane = HelpPanePage;
+  HelpViewerGoTo(0, 1);
+}
+
 int Open(PlatformWindow owner, const char* fileName) {
   const WindowSpec spec{
       "#help", ViewerDocument.title, ViewerRect(), ViewerProc, WindowCaptioned, owner, FaceColor};
@@ -129,10 +141,8 @@ int Open(PlatformWindow owner, const char* fileName) {
   Viewer.window = window;
   Viewer.owner = owner;
   CopyTextCut(Viewer.fileName, sizeof Viewer.fileName, fileName);
-  Viewer.selected[HelpTabIndex] = -1;
-  Viewer.focusPane = HelpPanePage;
   Viewer.pressedButton = -1;
-  HelpViewerGoTo(0, 0);
+  ShowContents();
   HelpViewerRedraw();
   ShowWindowState(window, ShowNormal);
   if (observer != nullptr) observer(1, ViewerDocument.title);
@@ -145,6 +155,10 @@ int HelpShowContents(PlatformWindow owner, const char* fileName) {
   if (fileName == nullptr || !ScreenActive()) return 0;
   if (WindowExists(Viewer.window) && std::strcmp(Viewer.fileName, fileName) == 0) {
     if (WindowIsMinimized(Viewer.window)) ShowWindowState(Viewer.window, ShowRestore);
+    // Every request opens on the contents, whatever was read since; Back
+    // leads to the page left.
+    ShowContents();
+    HelpViewerRedraw();
     WindowBringToFront(Viewer.window);
     WindowSetFocus(Viewer.window);
     return 1;

@@ -6,8 +6,8 @@
 
 #include "platform/window.h"
 
-// Opens the viewer on the contents and index of the help file (or brings it
-// forward when it shows that file already). A file that is missing or
+// Opens the viewer on the contents and index of the help file, at its first
+// topic (or brings it forward on them when it shows that file already). A file that is missing or
 // damaged is reported by the viewer in a box and nothing opens. Returns 1
 // when the viewer shows the file, 0 otherwise.
 int HelpShowContents(PlatformWindow owner, const char* fileName);

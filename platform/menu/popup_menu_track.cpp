@@ -23,12 +23,14 @@ struct Level {
   MenuLayout layout;
   Rect rect;  // screen coordinates
   int highlight;
+  int item;  // the item of the level above that opened it; -1 for the menu itself
 };
 
 struct Tracking {
   int active;
   PlatformMenu root;
   PlatformWindow owner;
+  Point at;  // where the menu was asked to open
   int levelCount;
   Level levels[MaxLevels];
   int pressedInside;  // a left press inside the menu waits for its release
@@ -64,6 +66,19 @@ void SetHighlight(Level& level, int item) {
   Redraw(level);
 }
 
+// A display change: each level placed again by its rule on the new desktop,
+// the menu itself where it was asked to open, each submenu beside its item.
+void PlaceAgain() {
+  for (int i = 0; i < track.levelCount; ++i) {
+    Level& l = track.levels[i];
+    const Level* parent = i > 0 ? &track.levels[i - 1] : nullptr;
+    l.rect = parent == nullptr ? MenuPlaceRoot(l.layout, track.at.x, track.at.y)
+                               : MenuPlaceSubmenu(parent->rect, parent->layout, l.item, l.layout);
+    WindowMove(l.window, l.rect, 0);
+    Redraw(l);
+  }
+}
+
 intptr_t LevelProc(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam) {
   const Level* level = LevelOfWindow(window);
   if (level == nullptr) return DefaultWindowProc(window, id, wParam, lParam);
@@ -75,7 +90,8 @@ intptr_t LevelProc(PlatformWindow window, int id, intptr_t wParam, intptr_t lPar
     case MsgEraseBackground:
       return 1;  // the paint covers the whole client area
     case MsgDisplayChange:
-      track.done = 1;  // the menu may no longer fit the screen
+      // Every level gets the message; the first places them all.
+      if (level == &track.levels[0]) PlaceAgain();
       return 0;
     default:
       return DefaultWindowProc(window, id, wParam, lParam);
@@ -84,14 +100,14 @@ intptr_t LevelProc(PlatformWindow window, int id, intptr_t wParam, intptr_t lPar
 
 // Opens menu as the next level at rect; 0 when its window cannot be made.
 int OpenLevel(PlatformMenu menu, const MenuLayout& layout, const Rect& rect, const char* title,
-              int highlight) {
+              int highlight, int item) {
   if (track.levelCount == MaxLevels) return 0;
   const WindowSpec spec{"#menu", title, rect, LevelProc, WindowPlain, track.owner, FaceColor};
   const PlatformWindow window = WindowCreate(spec);
   if (window == 0) return 0;
   WindowEnable(window, 0);
   Level& level = track.levels[track.levelCount++];
-  level = Level{menu, window, layout, rect, highlight};
+  level = Level{menu, window, layout, rect, highlight, item};
   Redraw(level);
   ShowWindowState(window, ShowNormal);
   return 1;
@@ -130,7 +146,7 @@ int OpenSubmenu(int level, int item, int highlightFirst) {
   const Rect rect =
       MenuPlaceSubmenu(track.levels[level].rect, track.levels[level].layout, item, layout);
   const int highlight = highlightFirst ? FirstSelectable(*sub) : -1;
-  if (!OpenLevel(it->submenu, layout, rect, it->text, highlight)) return 0;
+  if (!OpenLevel(it->submenu, layout, rect, it->text, highlight, item)) return 0;
   Notify(MenuEventOpen, level + 1, rect.left, rect.top);
   return 1;
 }
@@ -311,7 +327,10 @@ void RunLoop() {
     if (got == 0) PostQuit(static_cast<int>(m.wParam));
     if (got <= 0) break;
     if (IsMenuInput(m.id)) {
-      if (m.id == MsgKeyDown) OnKey(static_cast<int>(m.wParam));
+      if (m.id == MsgKeyDown) {
+        OnKey(static_cast<int>(m.wParam));
+        UseUpKeyCharacter();
+      }
       if (m.id != MsgKeyDown && m.id != MsgChar) OnPointer(m);
     } else {
       DispatchWindowMessage(m);
@@ -331,7 +350,8 @@ int MenuTrack(PlatformMenu menu, int x, int y, PlatformWindow owner) {
   track.owner = WindowExists(owner) ? owner : 0;
   MenuLayout layout;
   LayOutMenu(*data, &layout);
-  if (OpenLevel(menu, layout, MenuPlaceRoot(layout, x, y), "", -1)) {
+  track.at = Point{x, y};
+  if (OpenLevel(menu, layout, MenuPlaceRoot(layout, x, y), "", -1, -1)) {
     SetPointerCapture(track.levels[0].window);
     Notify(MenuEventOpen, 0, x, y);
     RunLoop();

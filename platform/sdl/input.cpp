@@ -15,9 +15,6 @@
 
 namespace {
 
-// How often the display's size is read while the window is shown, for the
-// changes that no event reports.
-constexpr uint32_t DisplayCheckMs = 1000;
 // How long a device poll that found nothing changed waits for an event: a
 // button held in a tracking loop then costs next to nothing while a moving
 // pointer still wakes the poll at once.
@@ -25,7 +22,6 @@ constexpr int PollWaitMs = 5;
 // Characters taken from one text event at most.
 constexpr int TextLimit = 32;
 
-uint32_t lastDisplayCheck = 0;
 Point lastPointer{-1, -1};
 int lastButtons = -1;
 
@@ -114,7 +110,7 @@ void HandleWindowEvent(const SDL_WindowEvent& e) {
 }
 
 // Hands one event to the core.
-void HandleEvent(const SDL_Event& e) {
+void Dispatch(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEMOTION:
       DeliverPointer(InputMove, e.motion.x, e.motion.y, 0, 0);
@@ -138,6 +134,9 @@ void HandleEvent(const SDL_Event& e) {
     case SDL_DISPLAYEVENT:
       SdlCheckDisplaySize();
       break;
+    case SDL_SYSWMEVENT:
+      if (SdlIsDisplayChange(e)) SdlCheckDisplaySize();
+      break;
     case SDL_QUIT:
       // SIGTERM, SIGINT and the desktop's close request: the program ends
       // through its main window's close message.
@@ -152,6 +151,18 @@ void HandleEvent(const SDL_Event& e) {
   }
 }
 
+// The events that an activating click kept back, once they may go.
+void DeliverHeld() {
+  SDL_Event e;
+  while (SdlTakeHeldEvent(&e)) Dispatch(e);
+}
+
+void HandleEvent(const SDL_Event& e) {
+  if (SdlHoldForFocus(e)) return;
+  Dispatch(e);
+  DeliverHeld();
+}
+
 // Delivers every event that has arrived; returns how many there were. A
 // device poll leaves a second copy's request for the message loop, so that
 // no window changes in the middle of a tracking loop.
@@ -162,6 +173,7 @@ int DeliverArrived(int takeRequests) {
     HandleEvent(e);
     ++count;
   }
+  DeliverHeld();
   if (takeRequests && SdlTakeRaiseRequest()) {
     RunningCopyRaiseRequested();
     SdlBringForward();
@@ -170,22 +182,16 @@ int DeliverArrived(int takeRequests) {
   return count;
 }
 
-void CheckDisplayWhenDue(uint32_t now) {
-  if (now - lastDisplayCheck < DisplayCheckMs) return;
-  lastDisplayCheck = now;
-  if (SdlWindowShown()) SdlCheckDisplaySize();
-}
-
 // The smaller of two wait limits, where -1 is none.
 int64_t Sooner(int64_t a, int64_t b) { return a < 0 || (b >= 0 && b < a) ? b : a; }
 
-// Milliseconds to wait for an event: until the deadline, capped by the next
-// display check while the window is shown and by the audio device's rest;
-// -1 for no limit.
+// Milliseconds to wait for an event: until the deadline, capped by the
+// audio device's rest and by the wait of a click for the focus; -1 for no
+// limit, so that an idle program sleeps until something happens.
 int WaitLimit(int hasDeadline, uint32_t deadline, uint32_t now) {
   int64_t limit = hasDeadline ? static_cast<int32_t>(deadline - now) : -1;
-  if (SdlWindowShown()) limit = Sooner(limit, DisplayCheckMs - (now - lastDisplayCheck));
   limit = Sooner(limit, SdlAudioRestIn(now));
+  limit = Sooner(limit, SdlHeldWaitMs());
   if (limit > INT_MAX) limit = INT_MAX;
   return static_cast<int>(limit);
 }
@@ -207,7 +213,6 @@ int BackendWaitInput(int hasDeadline, uint32_t deadline) {
     if (DeliverArrived(1) != 0) return 1;
     const uint32_t now = ClockNowMs();
     if (hasDeadline && static_cast<int32_t>(deadline - now) <= 0) return 0;
-    CheckDisplayWhenDue(now);
     const int limit = WaitLimit(hasDeadline, deadline, now);
     SDL_Event e;
     const int got = limit < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, limit > 0 ? limit : 1);

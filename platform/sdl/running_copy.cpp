@@ -1,9 +1,16 @@
-// The marker of a running copy: an abstract Unix socket named for the
-// program, the user and the display. The kernel frees the name when the process ends, however
-// it ends, so a crashed copy leaves nothing behind. A second start connects
-// and asks; the first copy's listener notes the request and wakes the input
-// pump, which brings the window forward on the main thread.
+// The marker of a running copy: a Unix socket named for the program and the
+// display. In the user's own runtime folder ($XDG_RUNTIME_DIR, which other
+// users cannot enter) it is a socket file; without one it is an abstract
+// name, which any local user can bind, so there only a peer of this user
+// counts. A second start connects, asks and waits for the answer; the first
+// copy's listener notes the request, answers and wakes the input pump, which
+// brings the window forward on the main thread. No step of the check can
+// block: a copy that does not answer within AskLimitMs (stopped, or a
+// stranger that never accepts) is no running copy, and this start goes on
+// alone.
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -21,32 +28,96 @@
 namespace {
 
 constexpr char Request[] = "raise\n";
-// A copy that has bound the name may not listen yet: a second start retries.
-constexpr int ConnectTries = 20;
-constexpr uint32_t ConnectRetryMs = 10;
+constexpr char Reply[] = "ok\n";
+// The whole check of a second start, connect and answer, takes at most this.
+constexpr uint32_t AskLimitMs = 200;
+// A copy that has bound the name may not listen yet: refused connections
+// are tried again this often before the marker is taken for a stale one.
+constexpr int RefusedTries = 3;
+constexpr uint32_t RetryMs = 10;
 
 std::atomic<int> raiseRequested{0};
 std::atomic<int> wakeable{0};
 
+struct Marker {
+  sockaddr_un address;
+  socklen_t length;
+  int inFolder;  // a socket file, removed when found stale
+};
+
 // A copy on another display cannot be brought forward on this one, so each
-// display has a marker of its own.
-const char* DisplayName() {
+// display has a marker of its own. Spellings of one X display count as one:
+// the host part "" or "unix" (the local socket) and the screen number are
+// dropped.
+void DisplayKey(char* out, size_t size) {
   const char* x11 = std::getenv("DISPLAY");
-  if (x11 != nullptr && *x11 != 0) return x11;
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return wayland != nullptr ? wayland : "";
+  if (x11 == nullptr || *x11 == 0) {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::snprintf(out, size, "%s", wayland != nullptr ? wayland : "");
+    return;
+  }
+  const char* colon = std::strrchr(x11, ':');
+  if (colon == nullptr) {
+    std::snprintf(out, size, "%s", x11);
+    return;
+  }
+  const int hostLength = static_cast<int>(colon - x11);
+  const int local = hostLength == 0 || (hostLength == 4 && std::strncmp(x11, "unix", 4) == 0);
+  const char* dot = std::strchr(colon, '.');
+  const int numberLength = dot != nullptr ? static_cast<int>(dot - colon) : -1;
+  std::snprintf(out, size, "%.*s%.*s", local ? 0 : hostLength, x11,
+                numberLength >= 0 ? numberLength : static_cast<int>(std::strlen(colon)), colon);
 }
 
-socklen_t MarkerAddress(const char* name, sockaddr_un* address) {
-  std::memset(address, 0, sizeof *address);
-  address->sun_family = AF_UNIX;
-  // sun_path[0] stays 0: the abstract namespace.
-  const int length = std::snprintf(address->sun_path + 1, sizeof address->sun_path - 1, "%s/%u/%s",
-                                   name, static_cast<unsigned>(getuid()), DisplayName());
+// The runtime folder when it is this user's alone: owned by us and closed
+// to the group and others. Null otherwise.
+const char* PrivateRuntimeFolder() {
+  const char* folder = std::getenv("XDG_RUNTIME_DIR");
+  if (folder == nullptr || folder[0] != '/') return nullptr;
+  struct stat info;
+  if (lstat(folder, &info) != 0 || !S_ISDIR(info.st_mode)) return nullptr;
+  if (info.st_uid != getuid() || (info.st_mode & 077) != 0) return nullptr;
+  return folder;
+}
+
+// A name made of name and the display, as one file name.
+void MarkerName(const char* name, char* out, size_t size) {
+  char display[64];
+  DisplayKey(display, sizeof display);
+  std::snprintf(out, size, "%s.%s", name, display);
+  for (char* c = out; *c != 0; ++c) {
+    if (*c == '/') *c = '_';
+  }
+}
+
+Marker MakeMarker(const char* name) {
+  Marker marker;
+  std::memset(&marker, 0, sizeof marker);
+  marker.address.sun_family = AF_UNIX;
+  char file[96];
+  MarkerName(name, file, sizeof file);
+  char* path = marker.address.sun_path;
+  const size_t room = sizeof marker.address.sun_path;
+  const char* folder = PrivateRuntimeFolder();
+  if (folder != nullptr) {
+    const int n = std::snprintf(path, room, "%s/%s", folder, file);
+    if (n > 0 && static_cast<size_t>(n) < room) {
+      marker.length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + n + 1);
+      marker.inFolder = 1;
+      return marker;
+    }
+    std::memset(path, 0, room);
+  }
+  // path[0] stays 0: the abstract namespace, where the user's id tells the
+  // users' markers apart.
+  char display[64];
+  DisplayKey(display, sizeof display);
+  const int length =
+      std::snprintf(path + 1, room - 1, "%s/%u/%s", name, static_cast<unsigned>(getuid()), display);
   const size_t used = length < 0 ? 0 : static_cast<size_t>(length);
-  const size_t path =
-      1 + (used < sizeof address->sun_path - 1 ? used : sizeof address->sun_path - 2);
-  return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path);
+  marker.length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 +
+                                         (used < room - 1 ? used : room - 2));
+  return marker;
 }
 
 // 1 when the process at the other end of the connection is this user's.
@@ -58,7 +129,7 @@ int PeerIsOurs(int fd) {
 
 void Answer(int client) {
   char got[sizeof Request] = {};
-  timeval limit{1, 0};
+  timeval limit{0, static_cast<suseconds_t>(AskLimitMs) * 1000};
   setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
   size_t have = 0;
   while (have < sizeof Request - 1) {
@@ -66,15 +137,15 @@ void Answer(int client) {
     if (n <= 0) break;
     have += static_cast<size_t>(n);
   }
-  if (have == sizeof Request - 1 && std::memcmp(got, Request, have) == 0) {
-    raiseRequested.store(1);
-    if (wakeable.load()) {
-      SDL_Event wake;
-      SDL_zero(wake);
-      wake.type = SdlWakeEvent;
-      SDL_PushEvent(&wake);
-    }
+  if (have != sizeof Request - 1 || std::memcmp(got, Request, have) != 0) return;
+  raiseRequested.store(1);
+  if (wakeable.load()) {
+    SDL_Event wake;
+    SDL_zero(wake);
+    wake.type = SdlWakeEvent;
+    SDL_PushEvent(&wake);
   }
+  send(client, Reply, sizeof Reply - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
 void Listen(int fd) {
@@ -89,45 +160,109 @@ void Listen(int fd) {
   }
 }
 
-// Asks the copy that holds the name to come forward; returns 0 when it was
-// asked, -1 when no copy of this user answers.
-int AskRunningCopy(const sockaddr_un& address, socklen_t length) {
-  for (int i = 0; i < ConnectTries; ++i) {
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return -1;
-    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0) {
-      // Another user's process squatting on the name is not our copy.
-      const int ok = PeerIsOurs(fd) && send(fd, Request, sizeof Request - 1, MSG_NOSIGNAL) ==
-                                           static_cast<ssize_t>(sizeof Request - 1);
-      close(fd);
-      return ok ? 0 : -1;
-    }
-    const int refused = errno == ECONNREFUSED || errno == EAGAIN;
-    close(fd);
-    if (!refused) return -1;
-    ClockSleepMs(ConnectRetryMs);
+// Milliseconds left before the deadline; 0 once it has passed.
+int LeftMs(uint32_t start) {
+  const uint32_t spent = ClockNowMs() - start;
+  return spent < AskLimitMs ? static_cast<int>(AskLimitMs - spent) : 0;
+}
+
+// Waits for events on fd until the deadline: 1 when they came.
+int WaitFor(int fd, short events, uint32_t start) {
+  pollfd p{fd, events, 0};
+  for (;;) {
+    const int left = LeftMs(start);
+    if (left == 0) return 0;
+    const int n = poll(&p, 1, left);
+    if (n > 0) return (p.revents & events) != 0;
+    if (n == 0 || errno != EINTR) return 0;
   }
-  return -1;
+}
+
+// On a connected socket: sends the request and waits for the answer.
+int RequestRaise(int fd, uint32_t start) {
+  // Another user's process squatting on the name is not our copy.
+  if (!PeerIsOurs(fd)) return 0;
+  if (!WaitFor(fd, POLLOUT, start)) return 0;
+  if (send(fd, Request, sizeof Request - 1, MSG_NOSIGNAL) !=
+      static_cast<ssize_t>(sizeof Request - 1)) {
+    return 0;
+  }
+  char got[sizeof Reply] = {};
+  size_t have = 0;
+  while (have < sizeof Reply - 1 && WaitFor(fd, POLLIN, start)) {
+    const ssize_t n = recv(fd, got + have, sizeof Reply - 1 - have, 0);
+    if (n <= 0) return 0;
+    have += static_cast<size_t>(n);
+  }
+  return have == sizeof Reply - 1 && std::memcmp(got, Reply, have) == 0;
+}
+
+enum AskResult { Asked, NoAnswer, Stale };
+
+// Asks the copy that holds the marker to come forward, within AskLimitMs.
+// Stale: nothing listens on the marker (a copy that died left its file).
+AskResult AskRunningCopy(const Marker& marker) {
+  const uint32_t start = ClockNowMs();
+  for (int refused = 0;;) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return NoAnswer;
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&marker.address), marker.length) == 0 ||
+        errno == EINPROGRESS) {
+      const int asked = RequestRaise(fd, start);
+      close(fd);
+      return asked ? Asked : NoAnswer;
+    }
+    const int error = errno;
+    close(fd);
+    if (error == ECONNREFUSED && ++refused == RefusedTries) return Stale;
+    // A full backlog is EAGAIN: the copy may still take the connection.
+    if (error != EAGAIN && error != ECONNREFUSED) return NoAnswer;
+    if (LeftMs(start) <= static_cast<int>(RetryMs)) return NoAnswer;
+    ClockSleepMs(RetryMs);
+  }
+}
+
+// Binds and listens on the marker: 1 held, 0 taken by another, -1 failed.
+int HoldMarker(const Marker& marker) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  if (bind(fd, reinterpret_cast<const sockaddr*>(&marker.address), marker.length) != 0) {
+    const int taken = errno == EADDRINUSE;
+    close(fd);
+    return taken ? 0 : -1;
+  }
+  if (listen(fd, 4) != 0) {
+    close(fd);
+    return -1;
+  }
+  std::thread(Listen, fd).detach();
+  return 1;
+}
+
+// The stale marker file removed, when it is a socket.
+int RemoveStale(const Marker& marker) {
+  struct stat info;
+  const char* path = marker.address.sun_path;
+  if (lstat(path, &info) != 0 || !S_ISSOCK(info.st_mode)) return 0;
+  return unlink(path) == 0;
 }
 
 }  // namespace
 
 int BackendClaimRunningCopy(const char* name) {
-  sockaddr_un address;
-  const socklen_t length = MarkerAddress(name, &address);
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return -1;
-  if (bind(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0) {
-    if (listen(fd, 4) != 0) {
-      close(fd);
+  const Marker marker = MakeMarker(name);
+  const int held = HoldMarker(marker);
+  if (held != 0) return held;
+  switch (AskRunningCopy(marker)) {
+    case Asked:
+      return 0;
+    case Stale:
+      if (marker.inFolder && RemoveStale(marker)) return HoldMarker(marker) == 1 ? 1 : -1;
       return -1;
-    }
-    std::thread(Listen, fd).detach();
-    return 1;
+    case NoAnswer:
+      break;
   }
-  const int taken = errno == EADDRINUSE;
-  close(fd);
-  return taken ? AskRunningCopy(address, length) : -1;
+  return -1;
 }
 
 int SdlTakeRaiseRequest() { return raiseRequested.exchange(0); }

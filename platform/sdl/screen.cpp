@@ -57,7 +57,9 @@ void SetHints() {
   // The window surface then lives in X shared memory, with no GL context.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "0");
+  // The click that gives the window the focus plays, as on the original
+  // platform (SDL would drop a press that comes right after a focus-in).
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 }
 
@@ -102,6 +104,7 @@ int OpenWindow() {
       SDL_CreateWindow(program_invocation_short_name, 0, 0, displayWidth, displayHeight, flags);
   if (window == nullptr) return 0;
   SetWindowIcon();
+  SdlWatchDisplayChanges(window);
   ClearWindow(1);
   // The X server may not have told SDL the display's size; the window knows.
   ReadDisplaySize(&displayWidth, &displayHeight);
@@ -224,11 +227,6 @@ void BackendShowMinimized(int minimized) {
 
 SDL_Window* SdlWindow() { return window; }
 
-int SdlWindowShown() {
-  return window != nullptr &&
-         (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
-}
-
 int SdlScale() { return scale; }
 
 void SdlPresentAll() {
@@ -257,5 +255,12 @@ void SdlCheckDisplaySize() {
 void SdlBringForward() {
   if (window == nullptr) return;
   SDL_RestoreWindow(window);
+  SdlTakeFocus();
+}
+
+void SdlTakeFocus() {
+  if (window == nullptr) return;
   SDL_RaiseWindow(window);
+  // Without a window manager nobody else gives the window the focus.
+  SDL_SetWindowInputFocus(window);
 }

@@ -3,6 +3,10 @@
 // and closed again when the program has been silent for a while, since an
 // open device keeps a thread streaming silence; a device that cannot be
 // opened leaves the program silent for the rest of the run.
+#include <alsa/asoundlib.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -24,6 +28,18 @@ uint32_t lengthMs = 0;
 // The converted samples of the sound playing; kept for the next one.
 std::vector<Uint8> converted;
 
+// The sound library's own complaints (a dozen lines when there is no sound
+// card) are not the player's business: one line of ours says it all.
+void QuietSoundLibrary(const char*, int, const char*, int, const char*, ...) {}
+
+void ReportNoDevice() {
+  static int reported = 0;
+  if (reported) return;
+  reported = 1;
+  std::fprintf(stderr, "%s: no audio device: the game plays without sound\n",
+               program_invocation_short_name);
+}
+
 int OpenDevice() {
   SDL_AudioSpec want;
   SDL_zero(want);
@@ -43,7 +59,10 @@ int OpenDevice() {
 
 }  // namespace
 
-void SdlAudioStart() { audioUsable = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
+void SdlAudioStart() {
+  snd_lib_error_set_handler(QuietSoundLibrary);
+  audioUsable = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
 
 int SdlAudioRestIn(uint32_t now) {
   if (device == 0) return -1;
@@ -58,7 +77,10 @@ int SdlAudioRestIn(uint32_t now) {
 int BackendSoundPlaying() { return lengthMs != 0 && ClockNowMs() - startMs < lengthMs ? 1 : 0; }
 
 int BackendSoundStart(const WaveSound& wave) {
-  if (!audioUsable || (device == 0 && !OpenDevice())) return 0;
+  if (!audioUsable || (device == 0 && !OpenDevice())) {
+    ReportNoDevice();
+    return 0;
+  }
   SDL_AudioCVT cvt;
   const SDL_AudioFormat from = wave.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
   if (SDL_BuildAudioCVT(&cvt, from, static_cast<Uint8>(wave.channels),

@@ -6,9 +6,6 @@
 // The one window over the whole display, or null before BackendStart.
 SDL_Window* SdlWindow();
 
-// 1 while the window is on the desktop (not minimised or hidden).
-int SdlWindowShown();
-
 // Display pixels per logical pixel, at least 1.
 int SdlScale();
 
@@ -19,8 +16,35 @@ void SdlPresentAll();
 // re-chooses the scale, resizes the window and tells the core.
 void SdlCheckDisplaySize();
 
-// Restores the window and brings it to the front of the desktop.
+// Restores the window and brings it to the front of the desktop with the
+// keyboard focus.
 void SdlBringForward();
+
+// Raises the window and gives it the keyboard focus.
+void SdlTakeFocus();
+
+// Called with each event before it is handed on: a press that comes while
+// the window lacks the keyboard focus is the click that activates it; the
+// window takes the focus, and the press, with the events after it, is kept
+// back until the focus-in has been handed on, or for FocusWaitMs at most.
+// Returns 1 when the event was kept back.
+int SdlHoldForFocus(const SDL_Event& event);
+
+// The next event kept back that may be handed on now (the focus has come or
+// the wait is over), oldest first; 0 when there is none.
+int SdlTakeHeldEvent(SDL_Event* out);
+
+// Milliseconds until the events kept back are handed on without the focus;
+// -1 when none is kept back.
+int SdlHeldWaitMs();
+
+// Asks the X server to tell of changes of the screen's size (RandR), which
+// then arrive as SDL's window-system events; nothing where that cannot be
+// had (not X11).
+void SdlWatchDisplayChanges(SDL_Window* window);
+
+// 1 for the event that tells of a change of the screen's size.
+int SdlIsDisplayChange(const SDL_Event& event);
 
 // The display's size as the X server has it now (the root window), for a
 // desktop of one display; 0 where that cannot be read (not X11).

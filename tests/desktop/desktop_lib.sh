@@ -50,6 +50,46 @@ start_xvfb() {
   unset WAYLAND_DISPLAY
 }
 
+# start_window_manager: openbox on the display, managing from here on.
+WINDOW_MANAGER=0
+start_window_manager() {
+  timeout -k 2 50 openbox --sm-disable >"$WORK/openbox.out" 2>"$WORK/openbox.err" &
+  STARTED+=($!)
+  WINDOW_MANAGER=1
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start"
+}
+
+# focus_other_program: another client (an xmessage in the top left corner)
+# takes the keyboard focus: activated through the window manager when one
+# runs, else given the focus directly.
+OTHER=""
+focus_other_program() {
+  if [ -z "$OTHER" ]; then
+    timeout -k 1 50 xmessage -geometry 160x60+0+0 other >/dev/null 2>&1 &
+    STARTED+=($!)
+    for _ in $(seq 50); do
+      OTHER=$(xdotool search --name '^xmessage$' 2>/dev/null | head -n 1) || true
+      [ -n "$OTHER" ] && break
+      sleep 0.1
+    done
+    [ -n "$OTHER" ] || fail "xmessage did not show"
+  fi
+  if [ "$WINDOW_MANAGER" = 1 ]; then
+    xdotool windowactivate "$OTHER" 2>/dev/null || true
+  else
+    xdotool windowfocus "$OTHER"
+  fi
+  for _ in $(seq 50); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$OTHER" ] && { sleep 0.3; return 0; }
+    sleep 0.1
+  done
+  fail "xmessage did not take the focus"
+}
+
 # start NAME SECONDS [ARGS...]: runs the program in the background under
 # timeout, its output in $WORK/NAME.out and .err; its pid in $LAST.
 start() {

@@ -145,3 +145,33 @@ wait_splash() {
   done
   fail "the splash did not show"
 }
+
+# wait_meters BANKROLL PAID BET [SECONDS]: until the three meters show those.
+wait_meters() {
+  for _ in $(seq $((${4:-5} * 10))); do
+    screen
+    meters_show "$1" "$2" "$3" && return 0
+    sleep 0.1
+  done
+  fail "the meters do not show $1 $2 $3"
+}
+
+# wait_screen_differs PICTURE SECONDS: 0 once the screen differs from it.
+wait_screen_differs() {
+  for _ in $(seq $(($2 * 10))); do
+    screen
+    [ "$(compare -metric AE "$1" "$WORK/screen.bmp" null: 2>&1)" != 0 ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# wait_screen_same PICTURE SECONDS: 0 once the screen is that picture again.
+wait_screen_same() {
+  for _ in $(seq $(($2 * 10))); do
+    screen
+    [ "$(compare -metric AE "$1" "$WORK/screen.bmp" null: 2>&1)" = 0 ] && return 0
+    sleep 0.1
+  done
+  return 1
+}

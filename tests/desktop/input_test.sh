@@ -20,9 +20,19 @@ xdotool key a eacute EuroSign U4E2D z
 wait_line probe "^char 122$"
 chars=$(grep '^char' "$WORK/probe.out" | tr '\n' ' ')
 [ "$chars" = "char 97 char 233 char 128 char 122 " ] || fail "typed: $chars"
-xdotool click 4 click 5
-wait_line probe "^wheel -1$"
-grep -q "^wheel 1$" "$WORK/probe.out" || fail "no wheel away from the user"
+# One notch at a time, each checked alone: button 4 (up) turns the wheel
+# away from the user, a positive notch; button 5 (down) a negative one.
+# expect_wheel N LINE: the Nth wheel line, once there, is LINE.
+expect_wheel() {
+  for _ in $(seq 50); do [ "$(count_lines probe '^wheel ')" -ge "$1" ] && break; sleep 0.1; done
+  local got
+  got=$(grep '^wheel ' "$WORK/probe.out" | sed -n "${1}p")
+  [ "$got" = "$2" ] || fail "wheel notch $1 is \"$got\", not \"$2\""
+}
+xdotool click 4
+expect_wheel 1 "wheel 1"
+xdotool click 5
+expect_wheel 2 "wheel -1"
 xdotool keydown q
 sleep 1
 xdotool keyup q

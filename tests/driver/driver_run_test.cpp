@@ -201,8 +201,10 @@ using Lines = std::vector<std::string>;
 
 TEST_F(DriverRunTest, EachInputArrivesAfterTheOneBeforeWasHandled) {
   EXPECT_EQ(Run("key S\nkey S\nclick 10 20\ntype ab\n"), 3);
-  EXPECT_EQ(seen, (Lines{"0 key 83", "300 key 83", "600 down 10 20", "601 up", "601 char a",
-                         "601 char b"}));
+  // A key's character arrives as the desktop's does: after the press, at
+  // the next request for input.
+  EXPECT_EQ(seen, (Lines{"0 key 83", "300 char s", "300 key 83", "600 char s", "600 down 10 20",
+                         "601 up", "601 char a", "601 char b"}));
   EXPECT_EQ(LogWith("input"), (Lines{"0 input key S", "300 input key S", "600 input click 10 20",
                                      "601 input type ab"}));
 }
@@ -210,12 +212,21 @@ TEST_F(DriverRunTest, EachInputArrivesAfterTheOneBeforeWasHandled) {
 TEST_F(DriverRunTest, TheFirstInputHookRunsOnceBeforeAnyInput) {
   EXPECT_EQ(Run("key C\nkey D\n"), 3);
   EXPECT_EQ(firstInputs, (Lines{"0"}));
-  EXPECT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen, (Lines{"0 key 67", "0 char c", "0 key 68", "0 char d"}));
+}
+
+TEST_F(DriverRunTest, KeysTypedAheadReachTheWindowThatOpenedMeanwhile) {
+  // Both keys arrive before the program takes B; N then answers the box
+  // that B opened, and neither character reaches the table.
+  EXPECT_EQ(Run("keys B N\n"), 3);
+  EXPECT_EQ(LogWith("input"), (Lines{"0 input keys B N"}));
+  EXPECT_EQ(seen, (Lines{"0 key 66", "0 answer 7"}));
 }
 
 TEST_F(DriverRunTest, WaitLetsVirtualTimePassWithTimersFiring) {
   EXPECT_EQ(Run("key T\nwait 1000\nkey A\n"), 3);
-  EXPECT_EQ(seen, (Lines{"0 key 84", "400 timer", "800 timer", "1000 key 65"}));
+  EXPECT_EQ(seen, (Lines{"0 key 84", "0 char t", "400 timer", "800 timer", "1000 key 65",
+                         "1000 char a"}));
 }
 
 TEST_F(DriverRunTest, AScriptThatRunsOutClosesTheProgramAndExitsThree) {
@@ -285,9 +296,12 @@ TEST_F(DriverRunTest, BoxesSoundsCommandsAndSecondStartsAreLogged) {
                    "0 window close box \"Ask\"", "0 window close main \"Toy\""}));
   EXPECT_EQ(LogWith("sound"), (Lines{"0 sound 129 played"}));
   EXPECT_EQ(LogWith("second-start"), (Lines{"0 second-start exit 5"}));
+  EXPECT_EQ(seen[0], "0 key 66");
+  EXPECT_EQ(seen[1], "0 answer 7");  // N's character went with the box
   EXPECT_EQ(seen[2], "0 key 80");
-  EXPECT_EQ(seen[3], "0 command 40028");
-  EXPECT_EQ(seen[4], "0 display 8 200 100");
+  EXPECT_EQ(seen[3], "0 char p");
+  EXPECT_EQ(seen[4], "0 command 40028");
+  EXPECT_EQ(seen[5], "0 display 8 200 100");
   EXPECT_EQ(LogWith("input"),
             (Lines{"0 input key B", "0 input key N", "0 input key P", "0 input command 40028",
                    "0 input second-start", "0 input display 200 100 8"}));

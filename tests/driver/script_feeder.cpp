@@ -57,11 +57,25 @@ int PointerEventKind(int op) {
   }
 }
 
+// A key as the desktop delivers it: the press, then the character it types,
+// if any, each arriving at time.
+void QueueKey(int key, uint32_t time, int tag) {
+  Queue(HeadlessEvent{HeadlessKey, time, key, 0, 0}, tag);
+  const int character = KeyCharacter(key);
+  if (character != 0) Queue(HeadlessEvent{HeadlessText, time, character, 0, 0}, -1);
+}
+
 // Queues the events of an input command.
 void QueueInput(const ScriptCommand& c, int tag) {
   switch (c.op) {
     case OpKey:
-      Queue(HeadlessEvent{HeadlessKey, HeadlessNext, c.a, 0, 0}, tag);
+      QueueKey(c.a, HeadlessNext, tag);
+      break;
+    case OpKeys:
+      // Due at once, so that all of them arrive together, as keys typed while
+      // the program was busy do.
+      for (size_t i = 0; i < c.keys.size(); ++i)
+        QueueKey(c.keys[i], ClockNowMs(), i == 0 ? tag : -1);
       break;
     case OpType:
       for (size_t i = 0; i < c.chars.size(); ++i) {

@@ -113,6 +113,13 @@ int IsSafeName(const std::string& name) {
   return 1;
 }
 
+std::string KeyWord(int code) {
+  for (const KeyName& k : KeyNames) {
+    if (k.code == code) return k.name;
+  }
+  return std::string(1, static_cast<char>(code));
+}
+
 struct LineResult {
   int ok;
   std::string message;
@@ -176,6 +183,16 @@ LineResult ParseWords(const std::vector<std::string>& words, ScriptCommand* comm
     if (words.size() != 2) return Fail("key takes one key name");
     if (!FindKey(words[1], &command->a)) return Fail("unknown key '" + words[1] + "'");
     command->op = OpKey;
+    return LineResult{1, ""};
+  }
+  if (word == "keys") {
+    if (words.size() < 2) return Fail("keys takes one or more key names");
+    for (size_t i = 1; i < words.size(); ++i) {
+      int code = 0;
+      if (!FindKey(words[i], &code)) return Fail("unknown key '" + words[i] + "'");
+      command->keys.push_back(code);
+    }
+    command->op = OpKeys;
     return LineResult{1, ""};
   }
   if (word == "focus") {
@@ -271,10 +288,12 @@ std::string FormatScriptCommand(const ScriptCommand& command) {
     case OpRightClick:
       return point("rclick");
     case OpKey:
-      for (const KeyName& k : KeyNames) {
-        if (k.code == command.a) return std::string("key ") + k.name;
-      }
-      return "key " + std::string(1, static_cast<char>(command.a));
+      return "key " + KeyWord(command.a);
+    case OpKeys: {
+      std::string text = "keys";
+      for (int code : command.keys) text += " " + KeyWord(code);
+      return text;
+    }
     case OpType:
       return "type " + command.text;
     case OpFocusOut:
@@ -296,6 +315,12 @@ std::string FormatScriptCommand(const ScriptCommand& command) {
     default:
       return "?";
   }
+}
+
+int KeyCharacter(int key) {
+  if (key >= 'A' && key <= 'Z') return key - 'A' + 'a';
+  if ((key >= '0' && key <= '9') || key == KeySpace) return key;
+  return 0;
 }
 
 int ParseDisplaySize(const std::string& text, int* width, int* height, int* depth) {

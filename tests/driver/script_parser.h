@@ -14,6 +14,7 @@ enum ScriptOp : int {
   OpMove,         // a, b
   OpRightClick,   // a, b
   OpKey,          // a: a KeyCode (platform/input.h)
+  OpKeys,         // keys: KeyCodes, pressed before the program takes any
   OpType,         // chars: the characters in Windows-1252 (the text was UTF-8)
   OpFocusOut,     //
   OpFocusIn,      //
@@ -33,6 +34,7 @@ struct ScriptCommand {
   int c;
   std::string text;        // type: the text as written (UTF-8); shot, state: the name
   std::vector<int> chars;  // type: the characters, 32..255 of Windows-1252
+  std::vector<int> keys;   // keys: the KeyCodes in order
 };
 
 struct ScriptError {
@@ -56,6 +58,10 @@ int ParseScript(const char* bytes, size_t size, std::vector<ScriptCommand>* out,
 // The command as the log shows it: its word and values, one space apart
 // ("click 120 300", "key Escape", "type Name.dmr").
 std::string FormatScriptCommand(const ScriptCommand& command);
+
+// The character that a key types on the desktop (letters in lower case,
+// digits, the blank), or 0 for a key that types none.
+int KeyCharacter(int key);
 
 // Reads "WxH" or "WxHxDEPTH" (depth 24 when left out) within the display
 // limits; returns 1 with the three values set, else 0.

@@ -101,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         Rejected{"display 640 480", "display takes 3 values"},
         Rejected{"key escape", "unknown key 'escape'"}, Rejected{"key a", "unknown key 'a'"},
         Rejected{"key F2", "unknown key 'F2'"}, Rejected{"key", "key takes one key name"},
+        Rejected{"keys", "keys takes one or more key names"},
+        Rejected{"keys F1 Down b", "unknown key 'b'"},
         Rejected{"focus", "focus takes 'out' or 'in'"},
         Rejected{"focus away", "focus takes 'out' or 'in'"},
         Rejected{"second-start now", "second-start takes 0 values"},
@@ -135,6 +137,26 @@ TEST(ScriptParser, TypeTakesUtf8AndGivesWindows1252) {
   EXPECT_EQ(FormatScriptCommand(commands[0]),
             "type Caf\xc3\xa9 \xe2\x82\xac"
             "5");
+}
+
+TEST(ScriptParser, KeysTakesKeyNamesInOrder) {
+  const std::vector<ScriptCommand> commands = Parse("keys F1 Down Right A Escape # ahead\n");
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].op, OpKeys);
+  EXPECT_EQ(commands[0].keys, (std::vector<int>{KeyF1, KeyDown, KeyRight, 'A', KeyEscape}));
+  EXPECT_EQ(FormatScriptCommand(commands[0]), "keys F1 Down Right A Escape");
+}
+
+TEST(ScriptParser, AKeysCharacterIsWhatTheDesktopTypes) {
+  struct Case {
+    int key;
+    int character;
+  };
+  for (const Case c : {Case{'A', 'a'}, Case{'Z', 'z'}, Case{'0', '0'}, Case{'9', '9'},
+                       Case{KeySpace, ' '}, Case{KeyEnter, 0}, Case{KeyEscape, 0}, Case{KeyF1, 0},
+                       Case{KeyBackspace, 0}, Case{KeyTab, 0}, Case{KeyDown, 0}}) {
+    EXPECT_EQ(KeyCharacter(c.key), c.character) << c.key;
+  }
 }
 
 TEST(ScriptParser, TypeTextHasALimit) {

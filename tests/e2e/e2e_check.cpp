@@ -3,10 +3,14 @@
 //   e2e_check DRIVER SCRIPT EXPECT WORK
 // WORK is emptied and receives config/, start/, out/ and log.txt.
 #include <png.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +35,12 @@ struct Run {
 };
 
 int failures = 0;
+
+// A driver that has not ended by then hangs (a script runs in well under a
+// second of real time): it is killed, so that the test fails at once, not
+// at the test runner's limit.
+constexpr int DriverLimitMs = 15000;
+constexpr int DriverKilled = -2;
 
 void Fail(const std::string& what) {
   std::printf("FAILED: %s\n", what.c_str());
@@ -66,19 +76,55 @@ std::vector<std::string> ReadLines(const std::string& path) {
   return lines;
 }
 
-int RunDriver(const std::vector<std::string>& args, const std::string& logPath) {
+// Runs the driver with its log on a pipe into logPath, so that a file size
+// limit given to the driver (fileLimit bytes, -1 for none) leaves the log
+// whole.
+int RunDriver(const std::vector<std::string>& args, const std::string& logPath, long fileLimit) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return -1;
   std::fflush(stdout);
   const pid_t child = fork();
   if (child == 0) {
-    std::FILE* log = std::freopen(logPath.c_str(), "w", stdout);
-    if (log != nullptr) execv(argv[0], argv.data());
+    close(pipeFds[0]);
+    const rlimit limit{static_cast<rlim_t>(fileLimit), static_cast<rlim_t>(fileLimit)};
+    if (dup2(pipeFds[1], STDOUT_FILENO) >= 0 &&
+        (fileLimit < 0 || setrlimit(RLIMIT_FSIZE, &limit) == 0)) {
+      execv(argv[0], argv.data());
+    }
     _exit(127);
   }
+  close(pipeFds[1]);
+  if (child < 0) {
+    close(pipeFds[0]);
+    return -1;
+  }
+  std::ofstream log(logPath, std::ios::binary);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(DriverLimitMs);
+  int killed = 0;
+  char chunk[4096];
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          deadline - std::chrono::steady_clock::now())
+                          .count();
+    pollfd fd{pipeFds[0], POLLIN, 0};
+    const int ready = left > 0 ? poll(&fd, 1, static_cast<int>(left)) : 0;
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready == 0) {
+      kill(child, SIGKILL);
+      killed = 1;
+      break;
+    }
+    const ssize_t n = read(pipeFds[0], chunk, sizeof chunk);
+    if (n <= 0) break;
+    log.write(chunk, n);
+  }
+  close(pipeFds[0]);
   int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+  if (waitpid(child, &status, 0) != child) return -1;
+  if (killed) return DriverKilled;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
@@ -252,7 +298,7 @@ void Check(const Run& run, const std::vector<std::string>& expect, const std::st
     std::string word;
     words >> word;
     if (word.empty() || word[0] == '#' || word == "options" || word == "setup" ||
-        word == "setupdir") {
+        word == "setupdir" || word == "filelimit") {
       continue;
     }
     std::string rest;
@@ -320,7 +366,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> args = {argv[1],   "--config-dir", run.config, "--start-dir",
                                    run.start, "--out",        run.out};
   const std::vector<std::string> expect = ReadLines(expectPath);
+  long fileLimit = -1;
   for (const std::string& line : expect) {
+    if (line.rfind("filelimit ", 0) == 0) fileLimit = std::stol(line.substr(10));
     if (line.rfind("options ", 0) != 0) continue;
     std::istringstream words(line.substr(8));
     for (std::string w; words >> w;) args.push_back(w);
@@ -328,9 +376,11 @@ int main(int argc, char** argv) {
   args.push_back(argv[2]);
   SetUp(run, expect);
   const auto started = std::chrono::steady_clock::now();
-  run.exitCode = RunDriver(args, (work / "log.txt").string());
+  run.exitCode = RunDriver(args, (work / "log.txt").string(), fileLimit);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (run.exitCode == DriverKilled)
+    Fail("the driver hung: killed after " + std::to_string(DriverLimitMs / 1000) + " s");
   for (const std::string& line : ReadLines((work / "log.txt").string())) {
     run.log.push_back(Placeholders(run, line));
   }

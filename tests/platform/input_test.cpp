@@ -227,4 +227,60 @@ TEST(CloseBoxDrawing, IsDrawnOnlyWithTheStyleAndLeavesTheTitleRoom) {
   HeadlessStop();
 }
 
+// A key's character goes where the key went: when the key's window is gone
+// by the time the character is taken, nobody gets it; a character alone
+// goes to the focus window, and a key routed later to the new focus window
+// takes its own character with it.
+TEST_F(InputTest, ACharacterFollowsItsKeyAndGoesWithAWindowThatClosed) {
+  WindowSetFocus(front);
+  DeliverInput(InputEvent{InputKey, 0, 0, 0, 'N'});
+  DeliverInput(InputEvent{InputText, 0, 0, 0, 'n'});
+  Message m;
+  ASSERT_EQ(PeekMessageNow(&m), 1);
+  EXPECT_EQ(m.window, front);
+  EXPECT_EQ(m.id, MsgKeyDown);
+  WindowDestroy(front);  // the key answered it
+  EXPECT_EQ(WindowFocus(), back);
+  DeliverInput(InputEvent{InputText, 0, 0, 0, 'x'});
+  DeliverInput(InputEvent{InputKey, 0, 0, 0, 'Y'});
+  DeliverInput(InputEvent{InputText, 0, 0, 0, 'y'});
+  DispatchPending();
+  std::vector<int> chars;
+  for (const LoggedMessage& logged : MessageLog()) {
+    if (logged.id == MsgChar) {
+      EXPECT_EQ(logged.window, back);
+      chars.push_back(static_cast<int>(logged.wParam));
+    }
+  }
+  EXPECT_EQ(chars, (std::vector<int>{'x', 'y'}));
+}
+
+// Input is routed when it is taken, after the messages posted meanwhile: a
+// key delivered before a command reaches the window that the command opened.
+TEST_F(InputTest, PostedMessagesComeFirstAndInputIsRoutedWhenTaken) {
+  WindowSetFocus(back);
+  DeliverInput(InputEvent{InputKey, 0, 0, 0, KeyEscape});
+  PostWindowMessage(back, MsgCommand, 40031, 0);
+  Message m;
+  ASSERT_EQ(PeekMessageNow(&m), 1);
+  EXPECT_EQ(m.id, MsgCommand);
+  WindowSetFocus(front);  // what the command opened
+  ASSERT_EQ(PeekMessageNow(&m), 1);
+  EXPECT_EQ(m.id, MsgKeyDown);
+  EXPECT_EQ(m.window, front);
+}
+
+// The popup menu uses up the key it takes: the character that follows goes
+// nowhere.
+TEST_F(InputTest, AKeyUsedUpTakesItsCharacterAlong) {
+  WindowSetFocus(back);
+  DeliverInput(InputEvent{InputKey, 0, 0, 0, 'S'});
+  DeliverInput(InputEvent{InputText, 0, 0, 0, 's'});
+  Message m;
+  ASSERT_EQ(PeekMessageNow(&m), 1);
+  UseUpKeyCharacter();
+  DispatchPending();
+  EXPECT_EQ(CountLogged(back, MsgChar), 0);
+}
+
 }  // namespace

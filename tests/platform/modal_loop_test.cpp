@@ -76,6 +76,31 @@ TEST_F(ModalLoopTest, SystemModalRefusesInputToWindowsThatAreNotOwners) {
   EXPECT_FALSE(WindowInputBlocked(other));
 }
 
+// A window whose loop runs inside a system-modal loop takes the input: the
+// window on top of the loops is never deaf.
+PlatformWindow inner = 0;
+
+intptr_t OpensInnerProc(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam) {
+  if (id == MsgKeyDown && wParam == 'O') RunModalLoop(inner, window, ModalOwner);
+  return ModalProc(window, id, wParam, lParam);
+}
+
+TEST_F(ModalLoopTest, ALoopOpenedAboveASystemModalOneGetsTheInput) {
+  WindowDestroy(modal);
+  modal = WindowCreate(WindowSpec{"modal", "Modal", Rect{100, 100, 200, 200}, OpensInnerProc,
+                                  WindowFramed, beneath, 0});
+  inner = WindowCreate(
+      WindowSpec{"inner", "Inner", Rect{120, 120, 180, 180}, ModalProc, WindowFramed, modal, 0});
+  HeadlessQueueKey(HeadlessNext, 'O');
+  HeadlessQueueClick(HeadlessNext, 150, 150);  // on the inner window
+  HeadlessQueueKey(HeadlessNext, KeyEnter);    // ends the inner loop
+  HeadlessQueueKey(HeadlessNext, KeyEnter);    // ends the system-modal one
+  EXPECT_EQ(RunModalLoop(modal, beneath, ModalSystem), 42);
+  EXPECT_EQ(CountLogged(inner, MsgLeftButtonDown), 1);
+  EXPECT_EQ(CountLogged(inner, MsgKeyDown), 1);
+  EXPECT_FALSE(WindowExists(inner));
+}
+
 TEST_F(ModalLoopTest, SpentInputClosesTheWindowAsItsCancel) {
   EXPECT_EQ(RunModalLoop(modal, beneath, ModalOwner), 9);
   EXPECT_EQ(CountLogged(modal, MsgClose), 1);

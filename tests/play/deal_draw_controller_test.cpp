@@ -251,6 +251,18 @@ TEST_F(ControllerTest, APressThatLeavesAndComesBackActsOnRelease) {
   EXPECT_TRUE(ShowsButton(BetOneButton, ButtonUp));
 }
 
+// A held button is drawn again only when the pointer crosses its edge, not
+// at every poll of the device: pressed, up as the pointer leaves, pressed
+// as it comes back, up at the release.
+TEST_F(ControllerTest, AHeldButtonIsDrawnOnlyWhenThePointerCrossesItsEdge) {
+  const Point onButton = Centre(ButtonRects[BetOneButton]);
+  const Point off{onButton.x - 300, onButton.y};
+  const int before = HeadlessPresentCount();
+  PressMoveRelease(onButton, {off, off, off, onButton, onButton, onButton, off});
+  EXPECT_EQ(HeadlessPresentCount() - before, 5) << "polls: about 160";
+  EXPECT_EQ(Game.bet, 0);
+}
+
 TEST_F(ControllerTest, DisabledButtonsAndCardsBetweenHandsIgnoreClicks) {
   const GameState before = Game;
   PressButton(DealDrawButton);

@@ -1,5 +1,6 @@
 // Our help file read as the viewer reads it, checked against the game it
-// describes: the pay table, the hint card's rows and the menu's commands.
+// describes: the pay table, the hint card's rows and the menu's commands,
+// and the figures its strategy topic quotes, counted by the advisor.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -10,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "advisor/card_text.h"
+#include "advisor/draw_counts.h"
+#include "advisor/hint_strategy.h"
+#include "advisor/hold_values.h"
 #include "engine/game_state.h"
 #include "engine/hint_card.h"
 #include "platform/data_folder.h"
@@ -117,6 +122,124 @@ TEST_F(HelpText, ThePreferencesFileIsWhereTheGameKeepsIt) {
   const std::string all = AllText(Topic("preferences"));
   EXPECT_NE(all.find("$XDG_CONFIG_HOME/tallowmere-poker/dmrpfs.pfs"), std::string::npos);
   EXPECT_NE(all.find("~/.config/tallowmere-poker/dmrpfs.pfs"), std::string::npos);
+}
+
+// A figure of the strategy topic: in the item of a hint card row, the text
+// with the number of draws of the row's hold of an example hand that end in
+// one of the ranks.
+struct Figure {
+  const char* row;
+  const char* hand;
+  std::vector<int> ranks;
+  const char* text;  // printf format of the count
+};
+
+const Figure StrategyFigures[] = {
+    {"4 cards to a royal flush",
+     "AS KS QS JS JH",
+     {RoyalFlush},
+     "%d of the 47 cards left makes the royal flush"},
+    {"4 cards to a straight flush (open)",
+     "8H 7H 6H 5H 2C",
+     {StraightFlush},
+     "%d cards complete it"},
+    {"4 cards to a straight flush (open)",
+     "8H 7H 6H 5H 2C",
+     {Flush, Straight},
+     "%d others make a flush or a straight"},
+    {"4 cards to a straight flush (open)",
+     "8H 7H 6H 5H 2C",
+     {LosingHand},
+     "with no high card the other %d of the 47 pay nothing"},
+    {"Two pairs", "KH KC 5D 5S 2C", {FullHouse}, "%d cards make a full house"},
+    {"4 cards to a straight flush (inside)",
+     "9H 7H 6H 5H 2C",
+     {StraightFlush},
+     "only %d card completes it"},
+    {"4 cards to a straight flush (inside)",
+     "9H 7H 6H 5H 2C",
+     {Flush, Straight},
+     "%d others make a flush or a straight"},
+    {"4 cards to a flush", "2H 5H 8H JH 3C", {Flush}, "%d cards of the suit are left"},
+    {"4 cards to a straight w/3 high cards",
+     "TH JC QD KS 3C",
+     {Straight},
+     "%d cards complete 10, J, Q, K"},
+    {"4 cards to a straight w/3 high cards",
+     "9H JC QD KS 3C",
+     {Straight},
+     "%d cards one with a gap inside, as 9, J, Q, K"},
+    {"4 cards to a straight w/3 high cards",
+     "TH JC QD KS 3C",
+     {JacksOrBetter},
+     "%d cards pair a high card"},
+    {"4 cards to a straight w/3 or more high cards",
+     "AS KC QD JH 3C",
+     {Straight},
+     "%d cards complete J, Q, K, A"},
+    {"3 cards to a straight flush (outside)",
+     "5H 6H 7H 2C KS",
+     {StraightFlush},
+     "%d pairs of cards complete the straight flush"},
+    {"3 cards to a straight flush (inside)",
+     "5H 6H 8H 2C KS",
+     {StraightFlush},
+     "%d pairs of cards complete it"},
+    {"4 cards to a straight w/3 high (inside)",
+     "9H JC QD KS 3C",
+     {Straight},
+     "only %d cards complete an inside straight"},
+};
+
+int HintRowNamed(const std::string& name) {
+  for (int i = 0; i < HintCardRowCount; ++i) {
+    if (name == HintCardRows[i][0]) return i;
+  }
+  return -1;
+}
+
+// The places the row keeps of the hand: the one hold of its size that
+// fits, -1 when there is none or more than one.
+int HoldOfRow(const CardCode cards[CardPlaceCount], int row) {
+  int found = -1;
+  int size = -1;
+  for (int mask = 0; mask < HoldCount; ++mask) {
+    if (!HoldFitsHintRow(cards, mask, row)) continue;
+    if (HeldCards(mask) > size) {
+      found = mask;
+      size = HeldCards(mask);
+    } else if (HeldCards(mask) == size) {
+      found = -1;
+    }
+  }
+  return found;
+}
+
+TEST_F(HelpText, TheStrategyFiguresAreTheAdvisorsCounts) {
+  const std::string all = AllText(Topic("strategy"));
+  for (const Figure& figure : StrategyFigures) {
+    const int row = HintRowNamed(figure.row);
+    ASSERT_GE(row, 0) << figure.row;
+    CardCode cards[CardPlaceCount];
+    for (int place = 0; place < CardPlaceCount; ++place) {
+      cards[place] = ParseCard(figure.hand + 3 * place, 2);
+      ASSERT_GE(cards[place], 0) << figure.hand;
+    }
+    const int mask = HoldOfRow(cards, row);
+    ASSERT_GE(mask, 0) << figure.hand << " has no one hold of " << figure.row;
+    HoldCounts counts;
+    CountHolds(cards, &counts);
+    int count = 0;
+    for (int rank : figure.ranks) count += counts.hands[mask][rank];
+    char text[160];
+    std::snprintf(text, sizeof text, figure.text, count);
+    const size_t item = all.find(std::string(figure.row) + ": ");
+    ASSERT_NE(item, std::string::npos) << figure.row;
+    const std::string line = all.substr(item, all.find('\n', item) - item);
+    EXPECT_NE(line.find(text), std::string::npos) << "\"" << text << "\" not in: " << line;
+  }
+  EXPECT_NE(all.find("a straight pays " + std::to_string(PayPerCoin[Straight]) + " times the bet"),
+            std::string::npos);
 }
 
 }  // namespace

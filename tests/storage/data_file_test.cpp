@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <climits>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,49 @@ TEST_F(DataFileTest, ARelativePathIsWrittenInTheWorkingDirectory) {
   EXPECT_EQ(created, 1);
   EXPECT_TRUE(committed);
   EXPECT_EQ(ReadFileBytes(folder / "rel"), Bytes{'z'});
+}
+
+// Sets a file's times (not following a link) to hours ago.
+void MakeOld(const std::string& path, int hours) {
+  const timeval ago{time(nullptr) - hours * 3600, 0};
+  const timeval both[2] = {ago, ago};
+  lutimes(path.c_str(), both);
+}
+
+// A save killed part way leaves its temporary file: the next write into that
+// folder removes the program's own, those of its name pattern that are
+// regular files of this user and older than an hour, and nothing else.
+TEST_F(DataFileTest, AWriteRemovesOldTemporariesOfItsOwnOnly) {
+  const Bytes junk = {1};
+  for (const char* name :
+       {".tallowmere-aB3xY9", ".tallowmere-000000", ".tallowmere-fresh1", ".tallowmere-short",
+        ".tallowmere-toolong", "tallowmere-abcdef", ".tallowmere-theirs", "keep.dmr"}) {
+    folder.Write(name, junk);
+  }
+  folder.MakeFolder(".tallowmere-folder");
+  ASSERT_EQ(symlink("keep.dmr", (folder / ".tallowmere-linked").c_str()), 0);
+  ASSERT_EQ(chown((folder / ".tallowmere-theirs").c_str(), geteuid() + 1, getegid()),
+            geteuid() == 0 ? 0 : -1);
+  for (const char* name : {".tallowmere-aB3xY9", ".tallowmere-000000", ".tallowmere-short",
+                           ".tallowmere-toolong", "tallowmere-abcdef", ".tallowmere-theirs",
+                           ".tallowmere-folder", ".tallowmere-linked", "keep.dmr"}) {
+    MakeOld(folder / name, 2);
+  }
+  ASSERT_EQ(CreateDataFile((folder / "f").c_str()), 1);
+  ASSERT_EQ(WriteBlock("a", 1), 0);
+  ASSERT_EQ(CommitDataFile(), 0);
+  std::vector<std::string> kept = {".tallowmere-folder/",
+                                   ".tallowmere-fresh1",
+                                   ".tallowmere-linked",
+                                   ".tallowmere-short",
+                                   ".tallowmere-theirs",
+                                   ".tallowmere-toolong",
+                                   "f",
+                                   "keep.dmr",
+                                   "tallowmere-abcdef"};
+  // Only root can give a file to another user; otherwise it is ours.
+  if (geteuid() != 0) kept.erase(kept.begin() + 4);
+  EXPECT_EQ(folder.Names(), kept);
 }
 
 }  // namespace

@@ -4,16 +4,15 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <string>
 #include <vector>
 
 #include "engine/game_state.h"
 #include "platform/headless/headless.h"
 #include "storage/data_file.h"
+#include "tests/platform/child_process.h"
 #include "tests/platform/environment.h"
 #include "tests/platform/temp_folder.h"
-#include "tests/platform/child_process.h"
 
 namespace {
 
@@ -139,13 +138,13 @@ TEST_F(PreferencesTest, WithoutAnAbsoluteConfigHomeTheHomesConfigFolder) {
             (Bytes{1, 0, 0, 0, 0, 0, 0, 0}));
 }
 
-// The second flag cannot be written: the old file stays as it was, whole.
+// The second flag cannot be written: the old file stays as it was, whole,
+// and the limit's signal does not end the program.
 TEST_F(PreferencesTest, AFailedWriteLeavesTheOldFile) {
   const Bytes old = {5, 0, 0, 0, 7, 0, 0, 0};
   PutFile(old);
   EXPECT_EQ(RunInChild(
                 [] {
-                  std::signal(SIGXFSZ, SIG_IGN);
                   const rlimit small{4, 4};
                   if (setrlimit(RLIMIT_FSIZE, &small) != 0) return std::string("no limit");
                   Game.autoHold = 0;
@@ -156,6 +155,25 @@ TEST_F(PreferencesTest, AFailedWriteLeavesTheOldFile) {
             "");
   EXPECT_EQ(ReadFileBytes(File()), old);
   EXPECT_EQ(folder.Names("config/tallowmere-poker"), std::vector<std::string>{"dmrpfs.pfs"});
+}
+
+// A start where no preferences file can be written: nothing is made,
+// nothing is said, and the options are the defaults for this run.
+TEST_F(PreferencesTest, AStartThatCannotWriteThemChangesNothingAndSaysNothing) {
+  folder.MakeFolder("config/tallowmere-poker");
+  EXPECT_EQ(RunInChild(
+                [this] {
+                  const rlimit small{4, 4};
+                  if (setrlimit(RLIMIT_FSIZE, &small) != 0) return std::string("no limit");
+                  StartUp();
+                  if (HeadlessBoxCount() != boxesBefore) return std::string("a box was shown");
+                  if (Game.autoHold != 1 || Game.soundOn != 1)
+                    return std::string("not the defaults");
+                  return std::string();
+                },
+                0),
+            "");
+  EXPECT_TRUE(folder.Names("config/tallowmere-poker").empty());
 }
 
 std::vector<std::string> observed;

@@ -7,7 +7,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -64,12 +63,12 @@ TEST_F(SaveFailureTest, AReadOnlyFileIsNotReplaced) {
 }
 
 // The file system refuses to grow the file past 100 bytes, part of the way
-// through the deck flags, as a full disk would.
+// through the deck flags, as a full disk would; the limit's signal must not
+// end the program.
 TEST_F(SaveFailureTest, AWriteThatFailsPartWayIsReportedAndTheOldFileKept) {
   PutOldFile("game.dmr");
   EXPECT_EQ(RunInChild(
                 [&] {
-                  std::signal(SIGXFSZ, SIG_IGN);
                   const rlimit small{100, 100};
                   if (setrlimit(RLIMIT_FSIZE, &small) != 0) return std::string("no limit");
                   return SaveMustFail(folder / "game.dmr", "too large");

@@ -9,10 +9,8 @@
 
 #include "engine/game_state.h"
 #include "platform/headless/headless.h"
-#include "play/new_game.h"
 #include "services/message_boxes.h"
-#include "tests/view/table_desktop.h"
-#include "view/table_painter.h"
+#include "tests/tools/picture_tool.h"
 
 namespace {
 
@@ -29,10 +27,8 @@ void SaveOpenBox(const BoxRecord&) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  OutDir = argc > 1 ? argv[1] : ".";
-  if (OpenHeadlessTable(800, 600) != 1) return 1;
-  NewGame();
-  RepaintTable(MainWindowId);
+  OutDir = PictureFolder(argc, argv);
+  if (OpenNewGameTable(800, 600) != 1) return 1;
   HeadlessSetBoxObserver(SaveOpenBox);
   NextName = "error";
   ShowErrorBox("Invalid bitmap! (tb_GetBitmapRect)");

@@ -10,14 +10,13 @@
 // states, a lamp, the bet panel and the meters), pasted the way the painter
 // pastes them, so that the geometry can be checked by eye; courts_640.png and
 // courts_800.png the twelve court cards of each set at 3x.
-#include <png.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/png_file.h"
 #include "resources/resource_table.h"
 #include "view/table_layout.h"
 
@@ -175,25 +174,12 @@ Image Sheet(const std::vector<std::pair<int, Image>>& pictures, int maxWidth) {
 }
 
 bool WritePng(const std::string& path, const Image& img) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return false;
+  std::vector<uint32_t> pixels(static_cast<size_t>(img.width) * img.height);
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    const uint8_t* c = &img.rgb[i * 3];
+    pixels[i] = uint32_t{c[0]} << 16 | uint32_t{c[1]} << 8 | c[2];
   }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, img.width, img.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < img.height; ++y) {
-    png_write_row(png, img.rgb.data() + static_cast<size_t>(y) * img.width * 3);
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  std::fclose(f);
+  if (!WritePngFile(path.c_str(), img.width, img.height, pixels.data(), 0)) return false;
   std::printf("wrote %s (%dx%d)\n", path.c_str(), img.width, img.height);
   return true;
 }

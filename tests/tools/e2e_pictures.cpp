@@ -24,7 +24,7 @@
 #include "engine/hand_evaluator.h"
 #include "platform/headless/headless.h"
 #include "play/new_game.h"
-#include "tests/view/table_desktop.h"
+#include "tests/tools/picture_tool.h"
 #include "toolkit/bitmap_table.h"
 #include "toolkit/copy.h"
 #include "view/meters.h"
@@ -83,9 +83,7 @@ int WriteHolds(const std::string& dir, const std::string& w) {
 }
 
 int WriteSet(const std::string& dir, int width, int height) {
-  if (OpenHeadlessTable(width, height) != 1) return 0;
-  NewGame();
-  RepaintTable(MainWindowId);
+  if (OpenNewGameTable(width, height) != 1) return 0;
   const std::string w = std::to_string(width);
   int ok = HeadlessSavePng((dir + "/table_" + w + ".png").c_str());
   const TableGeometry& g = TableGeometries[SetIndex(width)];

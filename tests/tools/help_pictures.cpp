@@ -12,10 +12,8 @@
 #include "platform/help/help_viewer.h"
 #include "platform/input.h"
 #include "platform/messages.h"
-#include "play/new_game.h"
 #include "services/main_window.h"
-#include "tests/view/table_desktop.h"
-#include "view/table_painter.h"
+#include "tests/tools/picture_tool.h"
 
 namespace {
 
@@ -39,10 +37,8 @@ void Save(const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  OutDir = argc > 1 ? argv[1] : ".";
-  if (OpenHeadlessTable(800, 600) != 1) return 1;
-  NewGame();
-  RepaintTable(MainWindowId);
+  OutDir = PictureFolder(argc, argv);
+  if (OpenNewGameTable(800, 600) != 1) return 1;
   if (HelpShowContents(MainWindowHandle, "Dustmoor_se.HLP") != 1) return 1;
   Save("contents");
   Rect r{};

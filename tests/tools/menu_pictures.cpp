@@ -12,10 +12,8 @@
 #include "platform/headless/headless.h"
 #include "platform/input.h"
 #include "platform/menu/popup_menu.h"
-#include "play/new_game.h"
 #include "services/main_window.h"
-#include "tests/view/table_desktop.h"
-#include "view/table_painter.h"
+#include "tests/tools/picture_tool.h"
 
 namespace {
 
@@ -48,10 +46,8 @@ PlatformMenu BuildMenu() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  OutDir = argc > 1 ? argv[1] : ".";
-  if (OpenHeadlessTable(800, 600) != 1) return 1;
-  NewGame();
-  RepaintTable(MainWindowId);
+  OutDir = PictureFolder(argc, argv);
+  if (OpenNewGameTable(800, 600) != 1) return 1;
   const PlatformMenu menu = BuildMenu();
   MenuSetObserver(SaveOpenSubmenu);
   const int keys[][2] = {{1, 'F'}, {2, 'O'}};

@@ -14,8 +14,7 @@
 #include "engine/random.h"
 #include "platform/headless/headless.h"
 #include "play/deal_draw_controller.h"
-#include "play/new_game.h"
-#include "tests/view/table_desktop.h"
+#include "tests/tools/picture_tool.h"
 #include "view/meters.h"
 #include "view/table_layout.h"
 #include "view/table_painter.h"
@@ -60,13 +59,11 @@ void DrawAFullHouse() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string dir = argc > 1 ? argv[1] : ".";
+  const std::string dir = PictureFolder(argc, argv);
   const int sets[2][2] = {{640, 480}, {800, 600}};
   bool written = true;
   for (const auto& size : sets) {
-    if (OpenHeadlessTable(size[0], size[1]) != 1) return 1;
-    NewGame();
-    RepaintTable(MainWindowId);
+    if (OpenNewGameTable(size[0], size[1]) != 1) return 1;
     written = Save(dir, size[0], "new_game") && written;
     DealWithTwoHolds();
     written = Save(dir, size[0], "dealt") && written;

@@ -1,12 +1,9 @@
 // Start-up as far as the table on a fresh headless desktop, for the view's
-// tests, the table pictures tool and the repaint benchmark: the toolkit, the
+// tests, the picture tools and the repaint benchmark: the toolkit, the
 // main window over the whole desktop, client coordinates for the pointer, and
 // InitTable. The game is left in PhaseNoTable. Returns 0 when the desktop or
 // the window cannot be made.
 #pragma once
-
-#include <cstdio>
-#include <string>
 
 #include "engine/game_state.h"
 #include "platform/headless/headless.h"
@@ -30,12 +27,4 @@ inline int OpenHeadlessTable(int width, int height) {
 inline void CloseHeadlessTable() {
   FreeTableArt();
   HeadlessStop();
-}
-
-// The whole screen as a PNG at path for the picture tools; false, with a
-// line on standard error, when it cannot be written.
-inline bool SaveScreenPng(const std::string& path) {
-  if (HeadlessSavePng(path.c_str()) == 1) return true;
-  std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  return false;
 }

@@ -87,6 +87,45 @@ TEST_F(WindowsDataFileTest, ReadOnlyFilesFoldersAndMissingFoldersAreRefused) {
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"d\\", "locked.dmr"}));
 }
 
+TEST_F(WindowsDataFileTest, DevicesAreNoRegularFiles) {
+  for (const std::string& device : {std::string("NUL"), std::string("CON"), folder / "NUL"}) {
+    EXPECT_EQ(CreateDataFile(device.c_str()), -1) << device;
+    EXPECT_EQ(DataFileError(), DataFileNotRegular) << device;
+    EXPECT_STREQ(DataFileErrorText(), "Not a regular file");
+    // Opened, a device is no disk file; one that cannot be opened (a
+    // console where there is none) fails as it is.
+    EXPECT_EQ(OpenDataFile(device.c_str()), -1) << device;
+    EXPECT_NE(DataFileError(), 0) << device;
+  }
+  ASSERT_EQ(OpenDataFile("NUL"), -1);
+  EXPECT_EQ(DataFileError(), DataFileNotRegular);
+  EXPECT_TRUE(folder.Names().empty());
+}
+
+// Sets a file's last write to hours ago.
+void MakeOld(const std::string& path, int hours) {
+  const HANDLE handle = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  ULARGE_INTEGER time{{now.dwLowDateTime, now.dwHighDateTime}};
+  time.QuadPart -= static_cast<ULONGLONG>(hours) * 36000000000ull;
+  const FILETIME old{time.LowPart, time.HighPart};
+  SetFileTime(handle, nullptr, nullptr, &old);
+  CloseHandle(handle);
+}
+
+TEST_F(WindowsDataFileTest, AWriteRemovesTheTemporariesOfKilledWritesOnceOld) {
+  folder.Write(".tallowmere-1-0.tmp", {1});
+  folder.Write(".tallowmere-2-0.tmp", {2});
+  folder.Write("other.tmp", {3});
+  MakeOld(folder / ".tallowmere-1-0.tmp", 2);
+  MakeOld(folder / "other.tmp", 2);
+  ASSERT_EQ(WriteThrough(folder / "f.dmr", {4}), 0);
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{".tallowmere-2-0.tmp", "f.dmr", "other.tmp"}))
+      << "a recent one may belong to a running copy; other names are not ours";
+}
+
 TEST_F(WindowsDataFileTest, EitherSlashSeparatesFolders) {
   ASSERT_TRUE(CreateDirectoryA((folder / "sub").c_str(), nullptr));
   std::string forward = folder / "sub/f.dmr";
@@ -147,6 +186,35 @@ TEST_F(WindowsDataFileTest, ASavedGameImageGoesToTheDiskByteForByte) {
   EXPECT_EQ(read.credits, 1234);
   EXPECT_EQ(read.cards[0], 51);
   EXPECT_EQ(seen, (std::vector<std::string>{"1 " + path + " 304", "0 " + path + " 304"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Saved games written on Linux (the fuzz corpus), copied beside the test.
+std::string LinuxSavedGame(const char* name) {
+  char self[MAX_PATH];
+  const DWORD n = GetModuleFileNameA(nullptr, self, sizeof self);
+  const std::string path(self, n);
+  return path.substr(0, path.rfind('\\')) + "\\linux_saved_games\\" + name;
+}
+
+TEST_F(WindowsDataFileTest, LinuxSavedGamesReadAndWriteBackByteForByte) {
+  for (const char* name : {"new_game.dmr", "drawing_two_held.dmr", "paid_full_house.dmr"}) {
+    const Bytes written = ReadFileBytes(LinuxSavedGame(name));
+    ASSERT_EQ(written.size(), static_cast<size_t>(SavedGameSize)) << name;
+    ASSERT_EQ(OpenDataFile(LinuxSavedGame(name).c_str()), 1) << name;
+    unsigned char image[SavedGameSize] = {};
+    EXPECT_EQ(ReadBlock(image, SavedGameSize), 0);
+    CloseDataFile();
+    GameState game{};
+    DecodeSavedGame(image, &game);
+    unsigned char again[SavedGameSize];
+    EncodeSavedGame(game, again);
+    ASSERT_EQ(WriteThrough(folder / name, Bytes(again, again + SavedGameSize)), 0) << name;
+    EXPECT_EQ(ReadFileBytes(folder / name), written) << name;
+  }
 }
 
 }  // namespace

@@ -52,4 +52,7 @@ printf '\1\0\0\0\1\0\0\0' > "$settings/dmrpfs.pfs"
 [ "$(cat "$documents/Untitled.dmr")" = saved ] || fail "the saved game was touched"
 cmp -s "$settings/dmrpfs.pfs" <(printf '\1\0\0\0\1\0\0\0') || fail "the preferences were touched"
 rm -rf "$documents" "$settings"
+# Until Wine's server of the prefix has ended: a server still running from
+# here, with no display, would keep the next test's window off its display.
+/usr/lib/wine/wineserver -w
 echo "installed, registered and uninstalled; the player's files stayed"

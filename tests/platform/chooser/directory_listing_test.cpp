@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,6 @@ TEST(DirectoryListing, FoldersFirstThenMatchingFilesInNameOrder) {
   ASSERT_TRUE(ListDirectory(folder.path().c_str(), "*.dmr", &listing));
   EXPECT_EQ(Listed(listing), (std::vector<std::string>{"../", "Alpha/", "beta/", "link/", "zeta/",
                                                        "A.DMR", "a.dmr", "b.dmr", "linked.dmr"}));
-  EXPECT_TRUE(listing.complete);
 }
 
 TEST(DirectoryListing, TheRootHasNoDotDot) {
@@ -46,12 +46,32 @@ TEST(DirectoryListing, AFolderThatCannotBeReadGivesDotDotAlone) {
   EXPECT_EQ(Listed(listing), (std::vector<std::string>{"../"}));
 }
 
-TEST(DirectoryListing, AFullTableSaysSo) {
+// Every entry of a large folder, in order: none is left out for want of
+// room, whatever order the folder keeps them in.
+TEST(DirectoryListing, ALargeFolderIsListedWhole) {
   TempFolder folder;
-  for (int i = 0; i < ListingMaxEntries + 5; ++i) folder.Write(std::to_string(i) + ".dmr", {});
+  constexpr int Files = 2000;
+  constexpr int Folders = 30;
+  char name[32];
+  for (int i = 0; i < Files; ++i) {
+    std::snprintf(name, sizeof name, "g%04d.dmr", (i * 7) % Files);
+    folder.Write(name, {});
+  }
+  for (int i = 0; i < Folders; ++i) {
+    std::snprintf(name, sizeof name, "f%02d", (i * 7) % Folders);
+    folder.MakeFolder(name);
+  }
   ASSERT_TRUE(ListDirectory(folder.path().c_str(), "*.dmr", &listing));
-  EXPECT_EQ(listing.count, ListingMaxEntries);
-  EXPECT_FALSE(listing.complete);
+  std::vector<std::string> expected = {"../"};
+  for (int i = 0; i < Folders; ++i) {
+    std::snprintf(name, sizeof name, "f%02d/", i);
+    expected.push_back(name);
+  }
+  for (int i = 0; i < Files; ++i) {
+    std::snprintf(name, sizeof name, "g%04d.dmr", i);
+    expected.push_back(name);
+  }
+  EXPECT_EQ(Listed(listing), expected);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -112,6 +113,35 @@ TEST_F(FileChooserTest, ListsDotDotThenFoldersThenMatchingFiles) {
   };
   EXPECT_EQ(Run(Request()), ChooserCancelled);
   EXPECT_EQ(names, (std::vector<std::string>{"0", "1", "2", "3"}));
+}
+
+// A folder of 2000 saved games lists every one, and End shows the last.
+bool lastInSight = false;
+void CheckLastInSight() {
+  lastInSight = !RectIsEmpty(ChooserItemRect(ChooserFindItem("g1999.dmr")));
+}
+
+TEST_F(FileChooserTest, ALargeFolderListsEveryGameAndEndShowsTheLast) {
+  folder.MakeFolder("many");
+  char name[32];
+  for (int i = 0; i < 2000; ++i) {
+    std::snprintf(name, sizeof name, "many/g%04d.dmr", (i * 7) % 2000);
+    folder.Write(name, {});
+  }
+  const std::string many = folder / "many";
+  ChooserRequest request = Request();
+  request.initialDirectory = many.c_str();
+  int listed = 0;
+  onListed = [&](const ChooserView& view) {
+    listed = view.itemCount;
+    QueueKeys({KeyTab, KeyEnd});
+    HeadlessQueueCall(HeadlessNext, CheckLastInSight);
+    QueueKeys({KeyEscape});
+  };
+  lastInSight = false;
+  EXPECT_EQ(Run(request), ChooserCancelled);
+  EXPECT_EQ(listed, 2001) << "\"..\" and every game";
+  EXPECT_TRUE(lastInSight);
 }
 
 TEST_F(FileChooserTest, OpensAFileTwoFoldersDownByClicksAndADoubleClick) {

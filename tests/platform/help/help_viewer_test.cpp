@@ -200,6 +200,47 @@ TEST_F(HelpViewerTest, LinksLeadToTopicsAndBackReturns) {
   EXPECT_EQ(Viewer.topic, 0);
 }
 
+// Back retraces the pages in the order they were left and never records the
+// page it leaves: 0 -> 1 -> 2, Back twice gives 0, a third Back stays at 0.
+TEST_F(HelpViewerTest, BackRetracesTheLinksAndStopsAtTheFirstPage) {
+  Write("Chain.HLP",
+        "@help 1 Chain\n@topic a A\nTo [[b]].\n@topic b B\nTo [[c]].\n"
+        "@topic c C\nThe end.\n");
+  ASSERT_EQ(HelpShowContents(main, "Chain.HLP"), 1);
+  Click(LinkTo(1));
+  Run();
+  ASSERT_EQ(Viewer.topic, 1);
+  Click(LinkTo(2));
+  Run();
+  ASSERT_EQ(Viewer.topic, 2);
+  for (const int expected : {1, 0, 0}) {
+    ClickButton(HelpButtonBack);
+    Run();
+    EXPECT_EQ(Viewer.topic, expected);
+  }
+}
+
+// Help asked for while the viewer shows another page, or its index, shows
+// the contents again from the first topic; Back leads to the page left.
+TEST_F(HelpViewerTest, AskedAgainItShowsTheContentsFromTheFirstTopic) {
+  ASSERT_EQ(HelpShowContents(main, "Sample.HLP"), 1);
+  Click(LinkTo(1));
+  ClickButton(HelpButtonIndex);
+  Run();
+  ASSERT_EQ(Viewer.topic, 1);
+  ASSERT_EQ(Viewer.tab, HelpTabIndex);
+  Viewer.pageTop = 40;
+  WindowSetFocus(main);
+  ASSERT_EQ(HelpShowContents(main, "Sample.HLP"), 1);
+  EXPECT_EQ(Viewer.topic, 0);
+  EXPECT_EQ(Viewer.tab, HelpTabContents);
+  EXPECT_EQ(Viewer.pageTop, 0);
+  EXPECT_EQ(WindowFocus(), HelpWindow());
+  ClickButton(HelpButtonBack);
+  Run();
+  EXPECT_EQ(Viewer.topic, 1);
+}
+
 TEST_F(HelpViewerTest, TheContentsListShowsTheTopicClickedAndMovesWithKeys) {
   ASSERT_EQ(HelpShowContents(main, "Sample.HLP"), 1);
   const HelpViewLayout l = Layout();

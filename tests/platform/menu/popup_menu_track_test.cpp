@@ -437,15 +437,33 @@ TEST_F(MenuTrackTest, TheWindowBeneathIsPaintedWhileTheMenuIsOpen) {
   EXPECT_EQ(CountLogged(main, MsgPaint), 1);
 }
 
-TEST_F(MenuTrackTest, ADisplayChangeClosesTheMenu) {
+// On a display change the menu stays open, each level placed again by its
+// own rule on the new desktop: the menu itself where it was asked to open,
+// pulled onto the smaller screen, its submenu beside the item that opened
+// it; the keys then still choose in it.
+Rect placedRoot{};
+Rect placedSub{};
+
+TEST_F(MenuTrackTest, ADisplayChangePlacesEveryLevelAgain) {
   onOpen = [](int level) {
-    if (level != 0) return;
+    if (level != 1) return;
     HeadlessQueue(HeadlessEvent{HeadlessDisplayChange, HeadlessNext, 640, 480, 24});
-    HeadlessQueueKey(HeadlessNext, KeyEnter);
+    HeadlessQueueCall(HeadlessNext, [] {
+      MenuTrackedItemRect(0, File, &placedRoot);
+      MenuTrackedItemRect(1, New, &placedSub);
+    });
+    HeadlessQueueKey(HeadlessNext, KeyEnter);  // New, highlighted as the submenu opened
   };
-  EXPECT_EQ(MenuTrack(menu, 400, 300, main), 0);
-  EXPECT_EQ(WindowFindByClass("#menu"), 0);
-  EXPECT_EQ(HeadlessScriptPending(), 1) << "the Enter is left for the window beneath";
+  HeadlessQueueKey(HeadlessNext, KeyDown);
+  HeadlessQueueKey(HeadlessNext, KeyRight);
+  EXPECT_EQ(MenuTrack(menu, 700, 500, main), 40028);
+  EXPECT_GT(placedRoot.right, 0);
+  EXPECT_LE(placedRoot.right, 640) << "the menu is on the smaller screen";
+  EXPECT_LE(placedSub.right, 640);
+  EXPECT_GE(placedSub.left, 0);
+  EXPECT_EQ(placedSub.top, placedRoot.top) << "the submenu's first item level with File";
+  EXPECT_TRUE(placedSub.right <= placedRoot.left || placedSub.left >= placedRoot.right)
+      << "beside the menu, not over it";
 }
 
 }  // namespace

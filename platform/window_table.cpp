@@ -1,60 +1,26 @@
-#include "platform/window.h"
+// The window table: each window's slot, its state and its place in the
+// z-order, and the calls on the whole table.
+#include "platform/window_table.h"
 
 #include <cstring>
 
 #include "platform/backend.h"
-#include "platform/input.h"
 #include "platform/messages.h"
 #include "platform/raster.h"
 #include "platform/screen.h"
 #include "platform/text_copy.h"
 #include "platform/timers.h"
+#include "platform/window.h"
 #include "platform/window_frame.h"
-#include "platform/window_table.h"
+#include "platform/window_slot.h"
 
 namespace {
-
-struct WindowSlot {
-  PlatformWindow handle;  // 0 while the slot is free
-  char className[64];
-  char title[128];
-  Rect rect;  // outer rectangle, screen coordinates
-  WindowProc proc;
-  int style;
-  PlatformWindow owner;
-  uint32_t background;
-  int enabled;
-  int shown;
-  int minimized;
-  int needsPaint;
-  int needsErase;
-  int destroying;
-  Surface outer;   // the whole window, frame included
-  Surface client;  // a view of the client area of outer; not owned
-};
 
 WindowSlot slots[MaxWindows];
 PlatformWindow zOrder[MaxWindows];  // bottom first
 int zCount = 0;
 PlatformWindow lastHandle = 0;
-PlatformWindow focusTarget = 0;
 void (*observer)(PlatformWindow window, int opened) = nullptr;
-
-WindowSlot* Find(PlatformWindow window) {
-  if (window == 0) return nullptr;
-  for (WindowSlot& s : slots) {
-    if (s.handle == window) return &s;
-  }
-  return nullptr;
-}
-
-int Visible(const WindowSlot& s) { return s.shown && !s.minimized; }
-
-Rect ClientScreenRect(const WindowSlot& s) {
-  const Rect in = WindowFrameInsets(s.style);
-  return Rect{s.rect.left + in.left, s.rect.top + in.top, s.rect.right - in.right,
-              s.rect.bottom - in.bottom};
-}
 
 // The client area of outer, sharing its rows.
 Surface ClientView(const Surface& outer, const Rect& insets) {
@@ -88,19 +54,7 @@ void RemoveFromZOrder(PlatformWindow window) {
 }
 
 void Recompose(const WindowSlot& s) {
-  if (Visible(s)) ScreenCompose(s.rect);
-}
-
-// The window that takes the focus when window goes: its owner when that
-// can take it, else the topmost shown enabled window.
-PlatformWindow NextFocus(PlatformWindow owner) {
-  const WindowSlot* o = Find(owner);
-  if (o != nullptr && o->enabled && Visible(*o)) return owner;
-  for (int i = zCount - 1; i >= 0; --i) {
-    const WindowSlot* s = Find(zOrder[i]);
-    if (s->enabled && Visible(*s)) return s->handle;
-  }
-  return 0;
+  if (SlotVisible(s)) ScreenCompose(s.rect);
 }
 
 // The handles in use, oldest first; returns how many.
@@ -115,11 +69,28 @@ int HandlesByAge(PlatformWindow out[MaxWindows]) {
   return count;
 }
 
-void GiveUpFocus(PlatformWindow window) {
-  if (focusTarget == window) WindowSetFocus(0);
+}  // namespace
+
+WindowSlot* FindWindowSlot(PlatformWindow window) {
+  if (window == 0) return nullptr;
+  for (WindowSlot& s : slots) {
+    if (s.handle == window) return &s;
+  }
+  return nullptr;
 }
 
-}  // namespace
+int SlotVisible(const WindowSlot& s) { return s.shown && !s.minimized; }
+
+Rect SlotClientScreenRect(const WindowSlot& s) {
+  const Rect in = WindowFrameInsets(s.style);
+  return Rect{s.rect.left + in.left, s.rect.top + in.top, s.rect.right - in.right,
+              s.rect.bottom - in.bottom};
+}
+
+const PlatformWindow* WindowsZOrder(int* count) {
+  *count = zCount;
+  return zOrder;
+}
 
 PlatformWindow WindowCreate(const WindowSpec& spec) {
   if (!ScreenActive() || RectIsEmpty(spec.screenRect)) return 0;
@@ -151,47 +122,34 @@ PlatformWindow WindowCreate(const WindowSpec& spec) {
 }
 
 void WindowDestroy(PlatformWindow window) {
-  WindowSlot* s = Find(window);
+  WindowSlot* s = FindWindowSlot(window);
   if (s == nullptr || s->destroying) return;
   s->destroying = 1;
   SendWindowMessage(window, MsgDestroy, 0, 0);
   if (observer != nullptr) observer(window, 0);
   KillWindowTimers(window);
-  const int hadFocus = focusTarget == window;
+  const int hadFocus = WindowsFocusTarget() == window;
   const PlatformWindow owner = s->owner;
   const Rect rect = s->rect;
-  const int wasVisible = Visible(*s);
+  const int wasVisible = SlotVisible(*s);
   RemoveFromZOrder(window);
   FreeSurfaces(*s);
   *s = WindowSlot{};
   if (wasVisible) ScreenCompose(rect);
-  if (hadFocus) {
-    focusTarget = 0;
-    WindowSetFocus(NextFocus(owner));
-  }
+  if (hadFocus) PassOnFocus(owner);
 }
 
-int WindowExists(PlatformWindow window) { return Find(window) != nullptr; }
+int WindowExists(PlatformWindow window) { return FindWindowSlot(window) != nullptr; }
 
 Surface* WindowFramebuffer(PlatformWindow window) {
-  WindowSlot* s = Find(window);
+  WindowSlot* s = FindWindowSlot(window);
   return s != nullptr ? &s->client : nullptr;
 }
 
-void PresentWindowRect(PlatformWindow window, const Rect& rect) {
-  const WindowSlot* s = Find(window);
-  if (s == nullptr || !Visible(*s)) return;
-  const Rect client = ClientScreenRect(*s);
-  const Rect moved{rect.left + client.left, rect.top + client.top, rect.right + client.left,
-                   rect.bottom + client.top};
-  const Rect r = IntersectRects(moved, client);
-  if (!RectIsEmpty(r)) ScreenCompose(r);
-}
-
 void ShowWindowState(PlatformWindow window, int state) {
-  WindowSlot* s = Find(window);
+  WindowSlot* s = FindWindowSlot(window);
   if (s == nullptr) return;
-  const int wasVisible = Visible(*s);
+  const int wasVisible = SlotVisible(*s);
   const int wasMinimized = s->minimized;
   if (state == ShowHidden) {
     s->shown = 0;
@@ -200,9 +158,9 @@ void ShowWindowState(PlatformWindow window, int state) {
     s->minimized = state == ShowMinimized;
   }
   if (s->minimized != wasMinimized) BackendShowMinimized(s->minimized);
-  if (Visible(*s) == wasVisible) return;
+  if (SlotVisible(*s) == wasVisible) return;
   ScreenCompose(s->rect);
-  if (Visible(*s)) {
+  if (SlotVisible(*s)) {
     s->needsPaint = 1;
     s->needsErase = 1;
     if (s->enabled) WindowSetFocus(window);
@@ -212,12 +170,12 @@ void ShowWindowState(PlatformWindow window, int state) {
 }
 
 int WindowIsMinimized(PlatformWindow window) {
-  const WindowSlot* s = Find(window);
+  const WindowSlot* s = FindWindowSlot(window);
   return s != nullptr && s->minimized;
 }
 
 void WindowMove(PlatformWindow window, const Rect& screenRect, int repaint) {
-  WindowSlot* s = Find(window);
+  WindowSlot* s = FindWindowSlot(window);
   if (s == nullptr || RectIsEmpty(screenRect)) return;
   const Rect oldRect = s->rect;
   const Surface oldOuter = s->outer;
@@ -237,42 +195,42 @@ void WindowMove(PlatformWindow window, const Rect& screenRect, int repaint) {
     s->needsPaint = 1;
     s->needsErase = 1;
   }
-  if (Visible(*s)) {
+  if (SlotVisible(*s)) {
     ScreenCompose(oldRect);
     ScreenCompose(screenRect);
   }
 }
 
 int WindowGetRect(PlatformWindow window, Rect* out) {
-  const WindowSlot* s = Find(window);
+  const WindowSlot* s = FindWindowSlot(window);
   if (s == nullptr) return 0;
   *out = s->rect;
   return 1;
 }
 
 int WindowGetClientRect(PlatformWindow window, Rect* out) {
-  const WindowSlot* s = Find(window);
+  const WindowSlot* s = FindWindowSlot(window);
   if (s == nullptr) return 0;
   *out = Rect{0, 0, s->client.width, s->client.height};
   return 1;
 }
 
 Point WindowClientToScreen(PlatformWindow window, Point p) {
-  const WindowSlot* s = Find(window);
+  const WindowSlot* s = FindWindowSlot(window);
   if (s == nullptr) return p;
-  const Rect client = ClientScreenRect(*s);
+  const Rect client = SlotClientScreenRect(*s);
   return Point{p.x + client.left, p.y + client.top};
 }
 
 Point WindowScreenToClient(PlatformWindow window, Point p) {
-  const WindowSlot* s = Find(window);
+  const WindowSlot* s = FindWindowSlot(window);
   if (s == nullptr) return p;
-  const Rect client = ClientScreenRect(*s);
+  const Rect client = SlotClientScreenRect(*s);
   return Point{p.x - client.left, p.y - client.top};
 }
 
 void WindowBringToFront(PlatformWindow window) {
-  const WindowSlot* s = Find(window);
+  const WindowSlot* s = FindWindowSlot(window);
   if (s == nullptr) return;
   RemoveFromZOrder(window);
   zOrder[zCount++] = window;
@@ -291,58 +249,43 @@ PlatformWindow WindowFindByClass(const char* className) {
 }
 
 const char* WindowClassName(PlatformWindow window) {
-  const WindowSlot* s = Find(window);
+  const WindowSlot* s = FindWindowSlot(window);
   return s != nullptr ? s->className : "";
 }
 
 const char* WindowTitle(PlatformWindow window) {
-  const WindowSlot* s = Find(window);
+  const WindowSlot* s = FindWindowSlot(window);
   return s != nullptr ? s->title : "";
 }
 
 void WindowEnable(PlatformWindow window, int enabled) {
-  WindowSlot* s = Find(window);
+  WindowSlot* s = FindWindowSlot(window);
   if (s == nullptr) return;
   s->enabled = enabled != 0;
   if (!s->enabled) GiveUpFocus(window);
 }
 
 int WindowIsEnabled(PlatformWindow window) {
-  const WindowSlot* s = Find(window);
+  const WindowSlot* s = FindWindowSlot(window);
   return s != nullptr && s->enabled;
 }
 
-void WindowSetFocus(PlatformWindow window) {
-  if (window != 0) {
-    const WindowSlot* s = Find(window);
-    if (s == nullptr || !s->enabled || s->minimized) return;
-  }
-  if (window == focusTarget) return;
-  const PlatformWindow old = focusTarget;
-  focusTarget = window;
-  if (!DesktopHasFocus()) return;
-  if (old != 0) SendWindowMessage(old, MsgKillFocus, window, 0);
-  if (window != 0 && focusTarget == window) SendWindowMessage(window, MsgSetFocus, old, 0);
-}
-
-PlatformWindow WindowFocus() { return DesktopHasFocus() ? focusTarget : 0; }
-
 void WindowInvalidate(PlatformWindow window) {
-  WindowSlot* s = Find(window);
+  WindowSlot* s = FindWindowSlot(window);
   if (s == nullptr) return;
   s->needsPaint = 1;
   s->needsErase = 1;
 }
 
 void WindowUpdate(PlatformWindow window) {
-  WindowSlot* s = Find(window);
-  if (s == nullptr || !s->needsPaint || !Visible(*s)) return;
+  WindowSlot* s = FindWindowSlot(window);
+  if (s == nullptr || !s->needsPaint || !SlotVisible(*s)) return;
   s->needsPaint = 0;
   SendWindowMessage(window, MsgPaint, 0, 0);
 }
 
 void WindowBeginPaint(PlatformWindow window) {
-  WindowSlot* s = Find(window);
+  WindowSlot* s = FindWindowSlot(window);
   if (s == nullptr) return;
   s->needsPaint = 0;
   if (!s->needsErase) return;
@@ -352,46 +295,18 @@ void WindowBeginPaint(PlatformWindow window) {
 
 PlatformWindow WindowAtPoint(Point screen) {
   for (int i = zCount - 1; i >= 0; --i) {
-    const WindowSlot* s = Find(zOrder[i]);
-    if (Visible(*s) && RectContains(s->rect, screen)) return s->handle;
+    const WindowSlot* s = FindWindowSlot(zOrder[i]);
+    if (SlotVisible(*s) && RectContains(s->rect, screen)) return s->handle;
   }
   return 0;
 }
 
-// The z-order index of the topmost shown window that covers all of rect, or
-// -1; nothing beneath it needs composing.
 int WindowsTopFirst(PlatformWindow out[MaxWindows]) {
   for (int i = 0; i < zCount; ++i) out[i] = zOrder[zCount - 1 - i];
   return zCount;
 }
 
 void SetWindowObserver(void (*f)(PlatformWindow window, int opened)) { observer = f; }
-
-static int TopmostCovering(const Rect& rect) {
-  for (int i = zCount - 1; i >= 0; --i) {
-    const WindowSlot* s = Find(zOrder[i]);
-    const Rect o = IntersectRects(s->rect, rect);
-    if (Visible(*s) && o.left == rect.left && o.top == rect.top && o.right == rect.right &&
-        o.bottom == rect.bottom) {
-      return i;
-    }
-  }
-  return -1;
-}
-
-int WindowsCover(const Rect& rect) { return TopmostCovering(rect) >= 0; }
-
-void WindowsComposeOnto(Surface& screen, const Rect& rect) {
-  const int first = TopmostCovering(rect);
-  for (int i = first < 0 ? 0 : first; i < zCount; ++i) {
-    const WindowSlot* s = Find(zOrder[i]);
-    if (!Visible(*s)) continue;
-    const Rect o = IntersectRects(s->rect, rect);
-    if (RectIsEmpty(o)) continue;
-    RasterBlit(s->outer, o.left - s->rect.left, o.top - s->rect.top, o.right - o.left,
-               o.bottom - o.top, screen, o.left, o.top, RasterCopy, RasterColors{nullptr, nullptr});
-  }
-}
 
 void WindowsRecreateFramebuffers() {
   for (WindowSlot& s : slots) {
@@ -413,22 +328,22 @@ void WindowsDestroyAll() {
   PlatformWindow handles[MaxWindows];
   const int count = HandlesByAge(handles);
   for (int i = count - 1; i >= 0; --i) WindowDestroy(handles[i]);
-  focusTarget = 0;
+  ForgetFocus();
 }
 
 PlatformWindow WindowsOldestUnowned() {
   PlatformWindow handles[MaxWindows];
   const int count = HandlesByAge(handles);
   for (int i = 0; i < count; ++i) {
-    if (Find(handles[i])->owner == 0) return handles[i];
+    if (FindWindowSlot(handles[i])->owner == 0) return handles[i];
   }
   return 0;
 }
 
 PlatformWindow WindowsTakePaint() {
   for (int i = zCount - 1; i >= 0; --i) {
-    WindowSlot* s = Find(zOrder[i]);
-    if (s->needsPaint && Visible(*s)) {
+    WindowSlot* s = FindWindowSlot(zOrder[i]);
+    if (s->needsPaint && SlotVisible(*s)) {
       s->needsPaint = 0;
       return s->handle;
     }
@@ -436,25 +351,19 @@ PlatformWindow WindowsTakePaint() {
   return 0;
 }
 
-PlatformWindow WindowsFocusTarget() { return focusTarget; }
-
-void WindowsDesktopFocusChanged(int hasFocus) {
-  if (focusTarget != 0) PostWindowMessage(focusTarget, hasFocus ? MsgSetFocus : MsgKillFocus, 0, 0);
-}
-
 void WindowEraseBackground(PlatformWindow window) {
-  WindowSlot* s = Find(window);
+  WindowSlot* s = FindWindowSlot(window);
   if (s == nullptr) return;
   RasterFill(s->client, Rect{0, 0, s->client.width, s->client.height}, s->background, nullptr);
   PresentWindowRect(window, Rect{0, 0, s->client.width, s->client.height});
 }
 
 int WindowStyleOf(PlatformWindow window) {
-  const WindowSlot* s = Find(window);
+  const WindowSlot* s = FindWindowSlot(window);
   return s != nullptr ? s->style : WindowPlain;
 }
 
 WindowProc WindowProcedure(PlatformWindow window) {
-  const WindowSlot* s = Find(window);
+  const WindowSlot* s = FindWindowSlot(window);
   return s != nullptr ? s->proc : nullptr;
 }
