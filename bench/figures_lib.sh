@@ -88,7 +88,11 @@ card_y=$((84 + 420))
 measure_run() {
   start_xvfb
   # The program keeps the watcher's output as its own: a file, not a pipe.
-  "$1" 512 384 "$2" >"$WORK/watch" 2>"$WORK/program.err"
+  "$1" 512 384 "$2" >"$WORK/watch" 2>"$WORK/program.err" || {
+    echo "the program did not show its splash:" >&2
+    cat "$WORK/watch" "$WORK/program.err" >&2
+    exit 1
+  }
   read -r ms game <"$WORK/watch"
   echo "$ms" >>"$WORK/splash"
   if [ "$mode" = --probe ]; then

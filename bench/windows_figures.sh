@@ -3,8 +3,8 @@
 # bench/desktop_figures.sh measures the desktop's, each the median of RUNS
 # runs (default 5): exec to splash, idle (and the Wine server's CPU over the
 # same 10 s), deal, held button, peak memory. The game's process is the one
-# Wine runs the .exe in; the Wine prefix is made before the first run and
-# its server kept up over all of them.
+# Wine runs the .exe in; the Wine prefix is made before the first run, and
+# exec to splash includes the start of Wine's server.
 #   bash bench/windows_figures.sh          the i686 build, the release
 #   bash bench/windows_figures.sh x86_64   the 64-bit build
 set -euo pipefail
@@ -17,8 +17,10 @@ cmake -S . -B build/figures -G Ninja -DCMAKE_BUILD_TYPE=Release -DPOKER_BENCHMAR
 cmake --build build/figures --target screen_watch >/dev/null
 watch=build/figures/bench/screen_watch
 cross=build/figures-$arch
-cmake -S . -B "$cross" -G Ninja -DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-mingw-$arch.cmake" \
-  -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The toolchain is named only when the build folder is made.
+toolchain=()
+[ -f "$cross/CMakeCache.txt" ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-mingw-$arch.cmake")
+cmake -S . -B "$cross" -G Ninja "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$cross" --target tallowmere-poker >/dev/null
 export WINE_GAME=$PWD/$cross/tallowmere-poker.exe WINEDEBUG=-all
 export WINEPREFIX=$PWD/build/figures/wine-prefix
@@ -26,10 +28,6 @@ bash scripts/wine_prefix.sh "$WINEPREFIX"
 
 source bench/figures_lib.sh
 cd "$WORK"
-# Wine's server stays up between the runs (it is ended with the script), so
-# that exec to splash is the game's start, not the server's.
-/usr/lib/wine/wineserver -p
-trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; finish' EXIT
 
 # CPU from the process's own counters, which keep what its ended threads
 # used (Wine's sound threads come and go), at the clock tick's resolution.
@@ -50,6 +48,9 @@ wine_server_of() {
 SERVER_PID_OF=wine_server_of
 
 for run in $(seq "$RUNS"); do
+  # Each run starts Wine's server afresh: one that outlived the last run
+  # keeps that run's display as the desktop.
+  /usr/lib/wine/wineserver -w
   measure_run "$OLDPWD/$watch" "$OLDPWD/tests/desktop/wine_run.sh"
   echo "run $run done" >&2
 done

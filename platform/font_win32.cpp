@@ -224,9 +224,12 @@ int FontMeasureText(const FontSpec& spec, const char* text, int count) {
 void FontDrawText(Surface& target, const FontSpec& spec, int x, int y, const char* text, int count,
                   uint32_t color, int align, const PaletteEntry* targetColors) {
   const int length = TextLength(text, count);
-  CachedFont* font = length > 0 ? Resolve(spec) : nullptr;
-  if (font == nullptr || target.pixels == nullptr) return;
+  if (length == 0 || target.pixels == nullptr) return;
+  // Measured first: measuring a turned text makes its unturned font, which
+  // may take the cache slot of a font looked up before.
   const int width = FontMeasureText(spec, text, count);
+  CachedFont* font = Resolve(spec);
+  if (font == nullptr) return;
   const FontMetrics m = MetricsOf(font->font);
   const double angle = spec.escapement * 3.14159265358979323846 / 1800.0;
   int dx = 0;

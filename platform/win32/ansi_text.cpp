@@ -2,7 +2,7 @@
 // in UTF-8, the common dialogs take and give the ANSI code page.
 #include <vector>
 
-#include "platform/win32/win32_state.h"
+#include "platform/win32/state.h"
 
 namespace {
 

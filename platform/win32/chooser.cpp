@@ -13,7 +13,7 @@
 
 #include "platform/chooser/file_chooser.h"
 #include "platform/text_copy.h"
-#include "platform/win32/win32_state.h"
+#include "platform/win32/state.h"
 
 namespace {
 

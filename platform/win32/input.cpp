@@ -11,7 +11,7 @@
 #include "platform/messages.h"
 #include "platform/running_copy.h"
 #include "platform/screen.h"
-#include "platform/win32/win32_state.h"
+#include "platform/win32/state.h"
 #include "platform/window_table.h"
 
 namespace {

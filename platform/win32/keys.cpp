@@ -1,7 +1,7 @@
 // The keys of Windows turned into the program's key codes: the program's
 // codes are the system's virtual keys, for the keys it knows.
 #include "platform/input.h"
-#include "platform/win32/win32_state.h"
+#include "platform/win32/state.h"
 
 namespace {
 

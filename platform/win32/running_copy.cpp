@@ -7,7 +7,7 @@
 
 #include "platform/backend.h"
 #include "platform/text_copy.h"
-#include "platform/win32/win32_state.h"
+#include "platform/win32/state.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/desktop_scale.h"
 #include "platform/input.h"
 #include "platform/palette.h"
-#include "platform/win32/win32_state.h"
+#include "platform/win32/state.h"
 #include "platform/window_table.h"
 
 namespace {

@@ -1,19 +1,13 @@
-# Sourced by the end-to-end tests of the Windows build under Wine ($1, the
-# game's .exe; $2, e2e_pictures; $3, the Wine prefix; $4, the scripted
-# driver of the Linux build): the game's desktop tests' helpers, with the
-# game started through Wine in the test's own start folder.
-[ -f "$3/system.reg" ] || { echo "FAIL: no Wine prefix at $3 (scripts/wine_prefix.sh)" >&2; exit 1; }
+# Sourced by the end-to-end tests of the Windows build under Wine ($1,
+# wine_run.sh; $2, e2e_pictures; $3, the scripted driver of the Linux build;
+# WINE_GAME and WINEPREFIX in the environment): the game's desktop tests'
+# helpers, with the game started in the test's own start folder.
+[ -f "${WINEPREFIX:-}/system.reg" ] ||
+  { echo "FAIL: no Wine prefix at ${WINEPREFIX:-} (scripts/wine_prefix.sh)" >&2; exit 1; }
 # Full paths: the test runs in a start folder of its own.
-export WINE_GAME=$(realpath "$1") WINEPREFIX=$(realpath "$3") WINEDEBUG=-all
-DRIVER=$(realpath "$4")
-WINE_TESTS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-set -- "$WINE_TESTS/wine_run.sh" "$(realpath "$2")"
-source "$WINE_TESTS/game_lib.sh"
-# Wine plays through ALSA's default device: here a file of the raw samples
-# (each sound opened afresh empties it, so it holds the last one).
-AUDIO="$WORK/audio.raw"
-printf 'pcm.!default {\n  type file\n  slave.pcm "null"\n  file "%s"\n  format "raw"\n}\n' \
-  "$AUDIO" >"$HOME/.asoundrc"
+DRIVER=$(realpath "$3")
+set -- "$(realpath "$1")" "$(realpath "$2")"
+source "$(dirname "${BASH_SOURCE[0]}")/game_lib.sh"
 START="$WORK/start"
 mkdir -p "$START"
 cd "$START"
@@ -81,8 +75,8 @@ wait_meters() {
 
 # loud_samples: how many samples of the last sound are loud.
 loud_samples() {
-  [ -f "$AUDIO" ] || { echo 0; return; }
-  od -An -v -td2 -w2 "$AUDIO" | awk '$1 > 2000 || $1 < -2000' | wc -l
+  [ -f "$SDL_DISKAUDIOFILE" ] || { echo 0; return; }
+  od -An -v -td2 -w2 "$SDL_DISKAUDIOFILE" | awk '$1 > 2000 || $1 < -2000' | wc -l
 }
 
 # quit_with_yes: Escape, the quit question answered Yes with Return, and
