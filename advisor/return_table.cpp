@@ -8,6 +8,7 @@
 
 #include "advisor/deal_classes.h"
 #include "advisor/draw_counts.h"
+#include "advisor/exact_sum.h"
 #include "advisor/hand_class.h"
 #include "advisor/hint_strategy.h"
 #include "advisor/hold_values.h"
@@ -17,10 +18,9 @@ namespace {
 constexpr int BestRowCount = NotOnTheCard + 1;
 static_assert(HintLossLimit == HintCardRowCount * BestRowCount);
 
-// Losses summed exactly, in parts of a credit that every value is a whole
-// number of, so that any order of the threads gives the same sum. A group's
-// sum can pass 64 bits with the largest pays ReadPays takes.
-__extension__ using ExactSum = __int128;
+// Losses summed exactly (ExactSum), in parts of a credit that every value is
+// a whole number of, so that any order of the threads gives the same sum. A
+// group's sum can pass 64 bits with the largest pays ReadPays takes.
 constexpr int64_t CostParts = CommonDraws * MaxCoins;
 
 // One thread's sums. Final hands are summed exactly, by the number of cards
@@ -61,7 +61,7 @@ void AddLoss(const CardCode cards[CardPlaceCount], int best, int hint, int hintR
   loss.hintRow = hintRow;
   loss.bestRow = bestRow;
   loss.deals += deals;
-  tally->lost[hintRow][bestRow] += static_cast<ExactSum>(costParts) * deals;
+  tally->lost[hintRow][bestRow] += ExactProduct(costParts, deals);
   const double cost = static_cast<double>(costParts) / CostParts;
   if (IsBetterExample(cost, cards, loss)) {
     std::memcpy(loss.example, cards, sizeof loss.example);
@@ -163,7 +163,7 @@ void CollectLosses(const Tally& tally, ReturnTable* table) {
       if (loss.deals == 0) continue;
       HintLoss& out = table->losses[table->lossCount++];
       out = loss;
-      out.cost = static_cast<double>(static_cast<long double>(tally.lost[row][slot]) /
+      out.cost = static_cast<double>(ExactValue(tally.lost[row][slot]) /
                                      (static_cast<long double>(CostParts) * tally.deals));
     }
   }

@@ -34,10 +34,24 @@ function(poker_library_from name)
   target_link_libraries(${name} PUBLIC poker_options ${arg_LIBS})
 endfunction()
 
-# A library of every .cpp in the calling folder; the arguments after the name
-# are the libraries it builds on.
+# Drops from the list in var the sources of the other system: a unit with a
+# side for each system is NAME_posix.cpp and NAME_win32.cpp, the same
+# functions in each.
+function(poker_system_sources var)
+  if(WIN32)
+    list(FILTER ${var} EXCLUDE REGEX "_posix\\.cpp$")
+  else()
+    list(FILTER ${var} EXCLUDE REGEX "_win32\\.cpp$")
+  endif()
+  set(${var} ${${var}} PARENT_SCOPE)
+endfunction()
+
+# A library of every .cpp in the calling folder (one side of each unit with
+# a side per system); the arguments after the name are the libraries it
+# builds on.
 function(poker_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  poker_system_sources(sources)
   poker_library_from(${name} SOURCES ${sources} LIBS ${ARGN})
 endfunction()
 
@@ -45,7 +59,9 @@ endfunction()
 set(POKER_TEST_TIMEOUT 60)
 
 include(GoogleTest)
-find_package(GTest REQUIRED)
+if(NOT WIN32)
+  find_package(GTest REQUIRED)
+endif()
 # The tests of tests/<folder> (platform/boxes makes platform_boxes_tests).
 function(poker_test_suite folder)
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*_test.cpp)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, playing and testing need,
-# only those that are missing. Sourced by play.sh and test.sh.
+# only those that are missing. Run by play.sh and test.sh; the Windows
+# build's own (cross compilers, Wine, NSIS) are setup_windows.sh's, so that a
+# Linux player gets no Wine.
 set -euo pipefail
 
 packages=(
@@ -26,3 +28,4 @@ if ((${#missing[@]})); then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+

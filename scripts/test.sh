@@ -3,13 +3,17 @@
 # undefined-behaviour sanitizers, and runs every test; then builds the fuzz
 # targets with clang and runs each for a few seconds; the optimised build
 # that the play command makes must compile too (its warnings differ), and
-# the Debian package made from it must pass lintian.
+# the Debian package made from it must pass lintian. Last the Windows builds
+# (scripts/windows.sh), 32-bit and 64-bit, whose tests run under Wine in one
+# prefix made before them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+bash scripts/setup_windows.sh
 
+# The Windows builds' end-to-end tests join at the end, once they are built.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DPOKER_SANITIZE=ON -DPOKER_BENCHMARKS=ON
+  -DPOKER_SANITIZE=ON -DPOKER_BENCHMARKS=ON -DPOKER_WINDOWS_GAMES=
 cmake --build build/test
 ctest --test-dir build/test --output-on-failure --timeout 60 -j "$(nproc)"
 
@@ -21,3 +25,17 @@ ctest --test-dir build/fuzz --output-on-failure -L fuzz -j "$(nproc)"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release
 ctest --test-dir build/release --output-on-failure -L package
+
+bash scripts/windows.sh
+bash scripts/wine_prefix.sh build/wine
+for arch in i686 x86_64; do
+  ctest --test-dir build/win-$arch --output-on-failure --timeout 60 -j "$(nproc)"
+done
+# Wine's server of the prefix, started without a display by those tests,
+# ends before the end-to-end tests show windows on theirs.
+WINEPREFIX="$PWD/build/wine" /usr/lib/wine/wineserver -w
+# The Windows builds end to end under Wine, from the Linux test build, which
+# has the pictures and the driver that they are compared with.
+cmake -S . -B build/test -DPOKER_E2E_WINE_PREFIX="$PWD/build/wine" \
+  -DPOKER_WINDOWS_GAMES="i686=$PWD/build/win-i686/tallowmere-poker.exe;x86_64=$PWD/build/win-x86_64/tallowmere-poker.exe"
+ctest --test-dir build/test --output-on-failure --timeout 60 -L wine

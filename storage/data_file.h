@@ -8,7 +8,8 @@
 // old file exactly as it was and no temporary file behind. A write killed
 // part way leaves its temporary; the next write into that folder removes
 // those of the program's name pattern that are regular files of this user
-// and older than an hour.
+// and older than an hour. One side per system: data_file_posix.cpp and
+// data_file_win32.cpp.
 //
 // Observing the files: a test or the scripted driver may set an observer,
 // called once for each file read or written, with the file's path (the one
@@ -37,12 +38,12 @@ void SetDataFileObserver(DataFileObserver observer);
 int OpenDataFile(const char* path);
 
 // Called by CreateGameFile and CreatePreferencesFile: opens a new temporary
-// file for writing beside path (through a symbolic link, beside the file it
-// names), to take path's place when committed. Only a regular file is
-// replaced: one that may not be written, a folder, a device, a pipe or a
-// socket is refused and nothing is made. From the first call on, a write
-// past the process's file size limit fails (SIGXFSZ is ignored). 1 when it
-// is open, -1 when not.
+// file for writing beside path (on Linux through a symbolic link, beside the
+// file it names), to take path's place when committed. Only a regular file
+// is replaced: one that may not be written (on Windows: a read-only one), a
+// folder, a device, a pipe or a socket is refused and nothing is made. On
+// Linux, from the first call on, a write past the process's file size limit
+// fails (SIGXFSZ is ignored). 1 when it is open, -1 when not.
 int CreateDataFile(const char* path);
 
 // Writes size bytes at the data file's position: 0 when all of them were
@@ -57,7 +58,7 @@ int ReadBlock(void* data, int32_t size);
 
 // Called once every block of a written file succeeded: flushes the
 // temporary file to the disk, closes it and renames it over the file it
-// stands for. 0 done; 1 failed, the temporary file removed and the old file
+// stands for (on Windows MoveFileExW with write-through). 0 done; 1 failed, the temporary file removed and the old file
 // untouched.
 int CommitDataFile();
 
@@ -65,12 +66,12 @@ int CommitDataFile();
 // removed, so the file it was to replace stays as it was.
 void CloseDataFile();
 
-// The system's error number of the last failure of the calls above, for a
-// report; 0 when there was none, DataFileNotRegular when the path is a
-// device, a pipe or a socket.
+// The system's error number of the last failure of the calls above (errno
+// on Linux, GetLastError on Windows), for a report; 0 when there was none,
+// DataFileNotRegular when the path is a device, a pipe or a socket.
 constexpr int DataFileNotRegular = -1;
 int DataFileError();
 
 // The last failure in words, as the system's error texts are written ("File
-// too large", "Not a regular file").
+// too large", "Not a regular file"), without a final full stop.
 const char* DataFileErrorText();

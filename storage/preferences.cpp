@@ -19,8 +19,7 @@ constexpr char FileName[] = "dmrpfs.pfs";
 int BuildPreferencesFileName(char folder[PATH_MAX]) {
   PreferencesFileName[0] = '\0';
   if (!SettingsFolderPath(folder, PATH_MAX)) return 0;
-  const int n = std::snprintf(PreferencesFileName, PATH_MAX, "%s/%s", folder, FileName);
-  if (n >= 0 && n < PATH_MAX) return 1;
+  if (SettingsFilePath(folder, FileName, PreferencesFileName, PATH_MAX)) return 1;
   PreferencesFileName[0] = '\0';
   return 0;
 }

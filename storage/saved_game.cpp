@@ -5,13 +5,12 @@
 #include <cstring>
 
 #include "engine/game_state.h"
-#include "platform/chooser/chooser_name.h"
 #include "platform/chooser/file_chooser.h"
-#include "platform/text_encoding.h"
 #include "play/new_game.h"
 #include "services/main_window.h"
 #include "services/message_boxes.h"
 #include "storage/data_file.h"
+#include "storage/game_path.h"
 #include "storage/saved_game_check.h"
 #include "storage/saved_game_image.h"
 #include "storage/start_directory.h"
@@ -25,18 +24,9 @@ const char TooLongNotice[] =
     "The path of the chosen file is too long.  A saved game's path may have at most 255 "
     "characters; please choose a shorter one.";
 
-// The path of a game file: a relative name is taken in the start directory.
-int GameFilePath(const char* name, char* out, int size) {
-  if (name[0] == '/' || StartDirectory[0] == '\0') {
-    const int n = std::snprintf(out, size, "%s", name);
-    return n >= 0 && n < size;
-  }
-  return JoinPath(StartDirectory, name, out, size);
-}
-
 void ReportSaveFailure(const char* path) {
   char shown[PATH_MAX];
-  Utf8ToCp1252(path, static_cast<int>(std::strlen(path)), shown, sizeof shown);
+  GameFilePathShown(path, shown, sizeof shown);
   char text[PATH_MAX + 128];
   std::snprintf(text, sizeof text, "The game could not be saved to \"%s\": %s.", shown,
                 DataFileErrorText());
@@ -46,14 +36,13 @@ void ReportSaveFailure(const char* path) {
 // Runs the chooser for a game file; the chosen full path replaces path (a
 // fileName buffer). 0 when cancelled or refused as too long.
 int ChooseGameFile(int mode, char* path) {
-  const char* slash = std::strrchr(path, '/');
   const ChooserRequest request{mode,
                                mode == ChooserOpen ? "Open" : "Save As",
                                "Dustmoor Poker (*.dmr)",
                                "*.dmr",
                                "dmr",
                                StartDirectory,
-                               mode == ChooserOpen ? "*.dmr" : (slash ? slash + 1 : path),
+                               mode == ChooserOpen ? "*.dmr" : GameFileBareName(path),
                                MainWindowHandle};
   char chosen[FileNameSize];
   const int result = RunFileChooser(request, chosen, sizeof chosen);

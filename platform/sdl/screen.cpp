@@ -10,7 +10,7 @@
 #include "platform/icon_image.h"
 #include "platform/palette.h"
 #include "platform/screen.h"
-#include "platform/sdl/desktop_scale.h"
+#include "platform/desktop_scale.h"
 #include "platform/sdl/state.h"
 #include "platform/window_table.h"
 #include "resources/resource_table.h"

@@ -107,18 +107,34 @@ std::string Blob(const std::vector<Entry>& entries) {
   return blob;
 }
 
+// Run through the C preprocessor: Windows objects (COFF) have no symbol
+// types or sizes and name their read-only section .rdata, and 32-bit Windows
+// prefixes C names with an underscore.
 std::string AssemblySource(const fs::path& blob) {
   std::ostringstream s;
   s << "/* Written by pack_resources; do not edit. */\n"
+    << "#if defined(_WIN32) && !defined(_WIN64)\n"
+    << "#define BLOB _ResourceBlob\n"
+    << "#else\n"
+    << "#define BLOB ResourceBlob\n"
+    << "#endif\n"
+    << "#ifdef _WIN32\n"
+    << "    .section .rdata,\"dr\"\n"
+    << "#else\n"
     << "    .section .rodata\n"
+    << "#endif\n"
     << "    .balign 16\n"
-    << "    .globl ResourceBlob\n"
-    << "    .type ResourceBlob, @object\n"
-    << "ResourceBlob:\n"
+    << "    .globl BLOB\n"
+    << "#ifndef _WIN32\n"
+    << "    .type BLOB, @object\n"
+    << "#endif\n"
+    << "BLOB:\n"
     << "    .incbin \"" << blob.string() << "\"\n"
     << "    .byte 0\n"
-    << "    .size ResourceBlob, . - ResourceBlob\n"
-    << "    .section .note.GNU-stack,\"\",@progbits\n";
+    << "#ifndef _WIN32\n"
+    << "    .size BLOB, . - BLOB\n"
+    << "    .section .note.GNU-stack,\"\",@progbits\n"
+    << "#endif\n";
   return s.str();
 }
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/desktop_scale.h"
+#include "platform/desktop_scale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "platform/font.h"
-
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+
+#include "platform/font.h"
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/font_align.h"
 #include "platform/raster.h"
 #include "platform/text_encoding.h"
 
@@ -299,28 +300,6 @@ void DrawGlyphBitmap(Surface& target, const FT_Bitmap& bitmap, int left, int top
   }
 }
 
-// The offset of the text's baseline start from the reference point, in the
-// text's own frame.
-void AlignOffset(int align, int width, const FontMetrics& m, int* dx, int* dy) {
-  switch (align & TextAlignCenter) {
-    case TextAlignRight:
-      *dx = -width;
-      break;
-    case TextAlignCenter:
-      *dx = -width / 2;
-      break;
-    default:
-      *dx = 0;
-  }
-  if ((align & TextAlignBaseline) == TextAlignBaseline) {
-    *dy = 0;
-  } else if (align & TextAlignBottom) {
-    *dy = -m.descent;
-  } else {
-    *dy = m.ascent;
-  }
-}
-
 // A line across the whole text, top pixels below the baseline (negative:
 // above) and thickness pixels thick, in the text's own frame.
 void DrawTextLine(Surface& target, const LineBox& base, int width, int top, int thickness,
@@ -386,7 +365,7 @@ void FontDrawText(Surface& target, const FontSpec& spec, int x, int y, const cha
 
   int dx = 0;
   int dy = 0;
-  AlignOffset(align, width, MetricsOf(face, charHeight), &dx, &dy);
+  FontAlignOffset(align, width, MetricsOf(face, charHeight), &dx, &dy);
   const double c = std::cos(angle);
   const double s = std::sin(angle);
   const double originX = x + dx * c + dy * s;

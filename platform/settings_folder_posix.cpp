@@ -43,6 +43,11 @@ int SettingsFolderPath(char* out, int size) {
   return 0;
 }
 
+int SettingsFilePath(const char* folder, const char* name, char* out, int size) {
+  const int n = std::snprintf(out, size, "%s/%s", folder, name);
+  return n >= 0 && n < size;
+}
+
 int MakeSettingsFolder(const char* path) {
   char partial[PATH_MAX];
   const int length = std::snprintf(partial, sizeof partial, "%s", path);

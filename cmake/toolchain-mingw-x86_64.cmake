@@ -1,0 +1,4 @@
+# 64-bit Windows: cmake -DCMAKE_TOOLCHAIN_FILE=this file.
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(MINGW_TRIPLE x86_64-w64-mingw32)
+include(${CMAKE_CURRENT_LIST_DIR}/toolchain-mingw.cmake)

@@ -1,0 +1,269 @@
+// The Windows side of the data-file layer (data_file_posix.cpp is the other):
+// the same calls on the Win32 file services. Paths are in the system's ANSI
+// code page, as the common file dialog gives them, and are opened by their
+// wide form, so that no name is mangled on the way.
+#include <windows.h>
+
+#include <climits>
+#include <cstdio>
+#include <cwchar>
+
+#include "storage/data_file.h"
+
+namespace {
+
+// Room for a long path's wide form; the file dialog's names are far shorter.
+constexpr int WidePathSize = 1024;
+
+// A temporary file is "FOLDER\.tallowmere-PID-N.tmp"; one left by a write
+// that was killed is removed by a later write once it is this old, in
+// FILETIME's 100-nanosecond units (an hour), when no running copy can still
+// be writing it.
+constexpr wchar_t TemporaryPattern[] = L".tallowmere-*.tmp";
+constexpr ULONGLONG AbandonedAge = 36000000000ull;
+
+struct DataFile {
+  HANDLE handle;  // INVALID_HANDLE_VALUE while no data file is open
+  int kind;
+  int bytes;   // moved so far
+  int failed;  // a block failed: the file must not be committed
+  char path[PATH_MAX];                // as asked for, for the observer
+  wchar_t target[WidePathSize];       // what a commit replaces
+  wchar_t temporary[WidePathSize];    // the file being written
+};
+
+DataFile file = {INVALID_HANDLE_VALUE, DataFileRead, 0, 0, {}, {}, {}};
+DataFileObserver observer = nullptr;
+int lastError = 0;
+
+int Fail() {
+  lastError = static_cast<int>(GetLastError());
+  return -1;
+}
+
+int Widen(const char* path, wchar_t* out) {
+  return MultiByteToWideChar(CP_ACP, 0, path, -1, out, WidePathSize) > 0;
+}
+
+// The full path of path (a relative one in the current directory): what a
+// commit replaces. An existing file must be a file that may be written.
+int ChooseTarget(const char* path) {
+  wchar_t wide[WidePathSize];
+  if (!Widen(path, wide)) return 0;
+  const DWORD n = GetFullPathNameW(wide, WidePathSize, file.target, nullptr);
+  if (n == 0 || n >= WidePathSize) {
+    if (n != 0) SetLastError(ERROR_FILENAME_EXCED_RANGE);
+    return 0;
+  }
+  // A device name such as "NUL" or "COM1" becomes "\\.\NAME".
+  if (std::wcsncmp(file.target, L"\\\\.\\", 4) == 0) {
+    SetLastError(static_cast<DWORD>(DataFileNotRegular));
+    return 0;
+  }
+  const DWORD attributes = GetFileAttributesW(file.target);
+  if (attributes == INVALID_FILE_ATTRIBUTES) return 1;
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+    SetLastError(ERROR_DIRECTORY);
+    return 0;
+  }
+  if (attributes & FILE_ATTRIBUTE_READONLY) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return 0;
+  }
+  return 1;
+}
+
+// A new file of a name no other file has, in the target's folder.
+int MakeTemporary() {
+  const wchar_t* slash = std::wcsrchr(file.target, L'\\');
+  const int folderLength = slash != nullptr ? static_cast<int>(slash - file.target) + 1 : 0;
+  for (unsigned attempt = 0; attempt < 100; ++attempt) {
+    const int n = std::swprintf(file.temporary, WidePathSize, L"%.*ls.tallowmere-%lu-%u.tmp",
+                                folderLength, file.target, GetCurrentProcessId(), attempt);
+    if (n < 0) {
+      SetLastError(ERROR_FILENAME_EXCED_RANGE);
+      return 0;
+    }
+    file.handle = CreateFileW(file.temporary, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file.handle != INVALID_HANDLE_VALUE) return 1;
+    if (GetLastError() != ERROR_FILE_EXISTS) return 0;
+  }
+  return 0;
+}
+
+ULONGLONG Ticks(FILETIME time) {
+  return static_cast<ULONGLONG>(time.dwHighDateTime) << 32 | time.dwLowDateTime;
+}
+
+// Removes, from the folder of the temporary file being written, the
+// temporary files of writes that were killed: ours by name and kind, and
+// old enough. One that may not be deleted stays.
+void RemoveAbandonedTemporaries() {
+  const wchar_t* slash = std::wcsrchr(file.temporary, L'\\');
+  const int folderLength = slash != nullptr ? static_cast<int>(slash - file.temporary) + 1 : 0;
+  wchar_t path[WidePathSize];
+  if (std::swprintf(path, WidePathSize, L"%.*ls%ls", folderLength, file.temporary,
+                    TemporaryPattern) < 0) {
+    return;
+  }
+  WIN32_FIND_DATAW entry;
+  const HANDLE find = FindFirstFileW(path, &entry);
+  if (find == INVALID_HANDLE_VALUE) return;
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  do {
+    if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
+    if (Ticks(now) - Ticks(entry.ftLastWriteTime) < AbandonedAge) continue;
+    if (std::swprintf(path, WidePathSize, L"%.*ls%ls", folderLength, file.temporary,
+                      entry.cFileName) < 0 ||
+        std::wcscmp(path, file.temporary) == 0) {
+      continue;
+    }
+    DeleteFileW(path);
+  } while (FindNextFileW(find, &entry));
+  FindClose(find);
+}
+
+void Report(int kind) {
+  if (observer != nullptr) observer(kind, file.path, file.bytes);
+}
+
+void Start(int kind, const char* path) {
+  file.kind = kind;
+  file.bytes = 0;
+  file.failed = 0;
+  std::snprintf(file.path, PATH_MAX, "%s", path);
+}
+
+// Gives up a written file: it is removed and the data file is closed.
+void Abandon() {
+  if (file.handle != INVALID_HANDLE_VALUE) CloseHandle(file.handle);
+  DeleteFileW(file.temporary);
+  file.handle = INVALID_HANDLE_VALUE;
+}
+
+int IsRegularFile(HANDLE handle) {
+  BY_HANDLE_FILE_INFORMATION info;
+  return GetFileType(handle) == FILE_TYPE_DISK && GetFileInformationByHandle(handle, &info) &&
+         !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace
+
+void SetDataFileObserver(DataFileObserver newObserver) { observer = newObserver; }
+
+int OpenDataFile(const char* path) {
+  CloseDataFile();
+  wchar_t wide[WidePathSize];
+  if (!Widen(path, wide)) return Fail();
+  const HANDLE handle = CreateFileW(wide, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return Fail();
+  if (!IsRegularFile(handle)) {
+    lastError = DataFileNotRegular;
+    CloseHandle(handle);
+    return -1;
+  }
+  Start(DataFileRead, path);
+  file.handle = handle;
+  return 1;
+}
+
+int CreateDataFile(const char* path) {
+  CloseDataFile();
+  if (!ChooseTarget(path) || !MakeTemporary()) return Fail();
+  RemoveAbandonedTemporaries();
+  Start(DataFileWrite, path);
+  return 1;
+}
+
+int WriteBlock(const void* data, int32_t size) {
+  if (file.handle == INVALID_HANDLE_VALUE || file.kind != DataFileWrite) return 1;
+  const char* bytes = static_cast<const char*>(data);
+  for (int32_t done = 0; done < size;) {
+    DWORD n = 0;
+    if (!WriteFile(file.handle, bytes + done, static_cast<DWORD>(size - done), &n, nullptr) ||
+        n == 0) {
+      lastError = n == 0 && GetLastError() == 0 ? ERROR_DISK_FULL : static_cast<int>(GetLastError());
+      file.failed = 1;
+      return 1;
+    }
+    done += static_cast<int32_t>(n);
+  }
+  file.bytes += size;
+  return 0;
+}
+
+int ReadBlock(void* data, int32_t size) {
+  if (file.handle == INVALID_HANDLE_VALUE || file.kind != DataFileRead) return 1;
+  char* bytes = static_cast<char*>(data);
+  int32_t done = 0;
+  while (done < size) {
+    DWORD n = 0;
+    if (!ReadFile(file.handle, bytes + done, static_cast<DWORD>(size - done), &n, nullptr)) {
+      lastError = static_cast<int>(GetLastError());
+      file.bytes += done;
+      return 1;
+    }
+    if (n == 0) break;
+    done += static_cast<int32_t>(n);
+  }
+  file.bytes += done;
+  return 0;
+}
+
+// The rename replaces the old file in one step and returns only once it is
+// on the disk (MOVEFILE_WRITE_THROUGH).
+int CommitDataFile() {
+  if (file.handle == INVALID_HANDLE_VALUE || file.kind != DataFileWrite) return 1;
+  if (file.failed) {
+    Abandon();
+    return 1;
+  }
+  const HANDLE handle = file.handle;
+  file.handle = INVALID_HANDLE_VALUE;
+  int failed = !FlushFileBuffers(handle);
+  if (failed) lastError = static_cast<int>(GetLastError());
+  if (!CloseHandle(handle) && !failed) {
+    failed = 1;
+    lastError = static_cast<int>(GetLastError());
+  }
+  if (!failed && !MoveFileExW(file.temporary, file.target,
+                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    failed = 1;
+    lastError = static_cast<int>(GetLastError());
+  }
+  if (failed) {
+    DeleteFileW(file.temporary);
+    return 1;
+  }
+  Report(DataFileWrite);
+  return 0;
+}
+
+void CloseDataFile() {
+  if (file.handle == INVALID_HANDLE_VALUE) return;
+  if (file.kind == DataFileWrite) {
+    Abandon();
+    return;
+  }
+  CloseHandle(file.handle);
+  file.handle = INVALID_HANDLE_VALUE;
+  Report(DataFileRead);
+}
+
+int DataFileError() { return lastError; }
+
+const char* DataFileErrorText() {
+  if (lastError == DataFileNotRegular) return "Not a regular file";
+  static char text[256];
+  DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                           static_cast<DWORD>(lastError), 0, text, sizeof text, nullptr);
+  if (n == 0) n = static_cast<DWORD>(std::snprintf(text, sizeof text, "Error %d", lastError));
+  while (n > 0 && (text[n - 1] == '\r' || text[n - 1] == '\n' || text[n - 1] == '.' ||
+                   text[n - 1] == ' ')) {
+    text[--n] = '\0';
+  }
+  return text;
+}

@@ -1,0 +1,89 @@
+// A fresh folder under Windows' temporary folder for one test, named with
+// its drive letter and backslashes as the system names it, and an
+// environment variable set for one test; both put back at the end.
+#pragma once
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+class WindowsTempFolder {
+ public:
+  WindowsTempFolder() {
+    char temp[MAX_PATH];
+    if (GetTempPathA(sizeof temp, temp) == 0) return;
+    for (unsigned n = 0; n < 1000 && path_.empty(); ++n) {
+      const std::string candidate = std::string(temp) + "poker-test-" +
+                                    std::to_string(GetCurrentProcessId()) + "-" +
+                                    std::to_string(n);
+      if (CreateDirectoryA(candidate.c_str(), nullptr)) path_ = candidate;
+    }
+  }
+  ~WindowsTempFolder() {
+    if (path_.empty()) return;
+    std::error_code ignored;
+    // A test may leave a read-only file behind.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored)) {
+      SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+    std::filesystem::remove_all(path_, ignored);
+  }
+  WindowsTempFolder(const WindowsTempFolder&) = delete;
+  WindowsTempFolder& operator=(const WindowsTempFolder&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + "\\" + name; }
+
+  void Write(const std::string& name, const std::vector<unsigned char>& bytes) const {
+    std::ofstream out(*this / name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+  }
+
+  // What is there now, by name; folders end in "\".
+  std::vector<std::string> Names(const std::string& folder = "") const {
+    std::vector<std::string> names;
+    std::error_code ignored;
+    const std::string where = folder.empty() ? path_ : *this / folder;
+    for (const auto& entry : std::filesystem::directory_iterator(where, ignored)) {
+      names.push_back(entry.path().filename().string() + (entry.is_directory() ? "\\" : ""));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+ private:
+  std::string path_;
+};
+
+// The whole content of a file; empty when it cannot be read.
+inline std::vector<unsigned char> ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+class ScopedWindowsEnvironment {
+ public:
+  // value null removes the variable.
+  ScopedWindowsEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
+  }
+  ~ScopedWindowsEnvironment() { Set(old_ ? old_->c_str() : nullptr); }
+  ScopedWindowsEnvironment(const ScopedWindowsEnvironment&) = delete;
+  ScopedWindowsEnvironment& operator=(const ScopedWindowsEnvironment&) = delete;
+
+  // The C library's copy and the process's both change.
+  void Set(const char* value) { _putenv_s(name_.c_str(), value != nullptr ? value : ""); }
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
