@@ -30,14 +30,26 @@ stop_xvfb() {
 # Nanoseconds of CPU that every thread of the process has used.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'; }
 
+# Each thread's id and nanoseconds of CPU, a line each.
+thread_ns() {
+  local stat
+  for stat in /proc/"$1"/task/*/schedstat; do
+    echo "$(basename "$(dirname "$stat")") $(cut -d' ' -f1 "$stat" 2>/dev/null)"
+  done 2>/dev/null
+}
+
 # percent PID SECONDS: CPU over wall time, in percent of one core, while
-# the commands already under way run for that long.
+# the commands already under way run for that long. Summed thread by thread,
+# so that a thread ending meanwhile (the audio device's, closed after its
+# silence) takes nothing off; what it used in that time is not counted.
 percent() {
-  local before after
-  before=$(cpu_ns "$1")
+  local before
+  before=$(thread_ns "$1")
   sleep "$2"
-  after=$(cpu_ns "$1")
-  awk -v d=$((after - before)) -v s="$2" 'BEGIN { printf "%.2f", d / (s * 1e7) }'
+  awk -v s="$2" 'NR == FNR { was[$1] = $2; next }
+                 $2 != "" { d += $2 - was[$1] }
+                 END { printf "%.2f", d / (s * 1e7) }' \
+    <(printf '%s\n' "$before") <(thread_ns "$1")
 }
 
 pixel() {

@@ -30,11 +30,13 @@ source bench/figures_lib.sh
 cd "$WORK"
 
 # CPU from the process's own counters, which keep what its ended threads
-# used (Wine's sound threads come and go), at the clock tick's resolution.
+# used (Wine's sound threads come and go), at the clock tick's resolution;
+# as one line for percent, which sums thread by thread.
 cpu_ns() {
   awk -v hz="$(getconf CLK_TCK)" '{ printf "%d\n", ($14 + $15) * 1e9 / hz }' "/proc/$1/stat" \
     2>/dev/null || echo 0
 }
+thread_ns() { echo "process $(cpu_ns "$1")"; }
 
 # The Wine server of this prefix (the one whose environment names it).
 wine_server_of() {
