@@ -63,7 +63,7 @@ HDC Context() {
   return context;
 }
 
-// The spec's font, made on first use; null when GDI cannot make one.
+// The font that spec asks for, made on first use; null when GDI cannot make one.
 CachedFont* Resolve(const FontSpec& spec) {
   for (int i = 0; i < cacheCount; ++i) {
     if (Same(cache[i], spec)) return &cache[i];

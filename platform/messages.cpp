@@ -17,6 +17,10 @@ intptr_t MessagePackPoint(int x, int y) {
 
 int MessagePointX(intptr_t lParam) { return static_cast<int>(lParam & 0xffff); }
 int MessagePointY(intptr_t lParam) { return static_cast<int>((lParam >> 16) & 0xffff); }
+Point MessagePoint(intptr_t lParam) {
+  return Point{static_cast<int16_t>(MessagePointX(lParam)),
+               static_cast<int16_t>(MessagePointY(lParam))};
+}
 
 static int Append(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam) {
   if (queueCount == MessageQueueSize) return 0;

@@ -47,6 +47,9 @@ constexpr int MessageQueueSize = 256;
 intptr_t MessagePackPoint(int x, int y);
 int MessagePointX(intptr_t lParam);
 int MessagePointY(intptr_t lParam);
+// The point of a pointer message, where a point left of or above a captured
+// window, wrapped into 16 bits, is negative again.
+Point MessagePoint(intptr_t lParam);
 
 // Appends a message; returns 1, or 0 when the queue is full or the window
 // does not exist.

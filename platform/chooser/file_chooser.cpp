@@ -90,12 +90,6 @@ void ChoosePath(const char* path) {
   FinishChooser(ChooserEndChosen);
 }
 
-Point PointOf(intptr_t lParam) {
-  // Points left of or above a captured window wrap in the message.
-  return Point{static_cast<int16_t>(MessagePointX(lParam)),
-               static_cast<int16_t>(MessagePointY(lParam))};
-}
-
 // Centred on the desktop, kept on it when the desktop is the smaller.
 Rect ChooserRect() {
   const Rect in = WindowFrameInsets(WindowCaptioned);
@@ -117,13 +111,13 @@ intptr_t ChooserProc(PlatformWindow window, int id, intptr_t wParam, intptr_t lP
       ChooserChar(static_cast<int>(wParam));
       return 0;
     case MsgLeftButtonDown:
-      ChooserPress(PointOf(lParam));
+      ChooserPress(MessagePoint(lParam));
       return 0;
     case MsgMouseMove:
-      ChooserMove(PointOf(lParam));
+      ChooserMove(MessagePoint(lParam));
       return 0;
     case MsgLeftButtonUp:
-      ChooserRelease(PointOf(lParam));
+      ChooserRelease(MessagePoint(lParam));
       return 0;
     case MsgMouseWheel:
       ChooserWheel(static_cast<int>(wParam));

@@ -48,16 +48,6 @@ void OnDestroy() {
   if (observer != nullptr) observer(0, ViewerDocument.title);
 }
 
-// A signed point of a pointer message: a capture may send points left of or
-// above the window.
-Point PointOf(intptr_t lParam) {
-  int x = MessagePointX(lParam);
-  int y = MessagePointY(lParam);
-  if (x >= 0x8000) x -= 0x10000;
-  if (y >= 0x8000) y -= 0x10000;
-  return Point{x, y};
-}
-
 intptr_t ViewerProc(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam) {
   if (window != Viewer.window) return DefaultWindowProc(window, id, wParam, lParam);
   switch (id) {
@@ -68,16 +58,16 @@ intptr_t ViewerProc(PlatformWindow window, int id, intptr_t wParam, intptr_t lPa
       HelpViewerChar(static_cast<int>(wParam));
       return 0;
     case MsgLeftButtonDown:
-      HelpViewerPress(PointOf(lParam));
+      HelpViewerPress(MessagePoint(lParam));
       return 0;
     case MsgLeftButtonUp:
-      HelpViewerRelease(PointOf(lParam));
+      HelpViewerRelease(MessagePoint(lParam));
       return 0;
     case MsgMouseMove:
-      HelpViewerMove(PointOf(lParam), static_cast<int>(wParam));
+      HelpViewerMove(MessagePoint(lParam), static_cast<int>(wParam));
       return 0;
     case MsgMouseWheel:
-      HelpViewerWheel(PointOf(lParam), static_cast<int>(wParam));
+      HelpViewerWheel(MessagePoint(lParam), static_cast<int>(wParam));
       return 0;
     case MsgKillFocus:
       HelpViewerEndHold();

@@ -262,14 +262,9 @@ void OnKey(int key) {
   }
 }
 
-// The halves of a pointer message hold client coordinates of the window it
-// was meant for, negative ones wrapped into 16 bits.
+// A pointer message holds client coordinates of the window it was meant for.
 Point ScreenPointOf(const Message& m) {
-  int x = MessagePointX(m.lParam);
-  int y = MessagePointY(m.lParam);
-  if (x >= 0x8000) x -= 0x10000;
-  if (y >= 0x8000) y -= 0x10000;
-  return WindowClientToScreen(m.window, Point{x, y});
+  return WindowClientToScreen(m.window, MessagePoint(m.lParam));
 }
 
 void OnPointer(const Message& m) {

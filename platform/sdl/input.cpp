@@ -5,13 +5,13 @@
 
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/desktop_window.h"
 #include "platform/input.h"
 #include "platform/messages.h"
 #include "platform/running_copy.h"
 #include "platform/screen.h"
 #include "platform/sdl/state.h"
 #include "platform/text_encoding.h"
-#include "platform/window_table.h"
 
 namespace {
 
@@ -73,14 +73,6 @@ void DeliverText(const SDL_TextInputEvent& e) {
   for (int i = 0; i < count; ++i) DeliverPointer(InputText, x, y, 0, codes[i]);
 }
 
-// The desktop minimised or restored the window on its own: the program's
-// main window follows, as it would on a desktop that owns it.
-void FollowMinimized(int minimized) {
-  const PlatformWindow main = WindowsOldestUnowned();
-  if (main != 0 && WindowIsMinimized(main) != minimized)
-    ShowWindowState(main, minimized ? ShowMinimized : ShowRestore);
-}
-
 void HandleWindowEvent(const SDL_WindowEvent& e) {
   switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -98,10 +90,10 @@ void HandleWindowEvent(const SDL_WindowEvent& e) {
       SdlPresentAll();
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
-      FollowMinimized(1);
+      DesktopFollowMinimized(1);
       break;
     case SDL_WINDOWEVENT_RESTORED:
-      FollowMinimized(0);
+      DesktopFollowMinimized(0);
       SdlPresentAll();
       break;
     default:
@@ -138,13 +130,7 @@ void Dispatch(const SDL_Event& e) {
       if (SdlIsDisplayChange(e)) SdlCheckDisplaySize();
       break;
     case SDL_QUIT:
-      // SIGTERM, SIGINT and the desktop's close request: the program ends
-      // through its main window's close message.
-      if (WindowsOldestUnowned() != 0) {
-        PostWindowMessage(WindowsOldestUnowned(), MsgClose, 0, 0);
-      } else {
-        PostQuit(0);
-      }
+      DesktopRequestClose();
       break;
     default:
       break;

@@ -11,8 +11,8 @@
 #include "platform/palette.h"
 #include "platform/screen.h"
 #include "platform/desktop_scale.h"
+#include "platform/desktop_window.h"
 #include "platform/sdl/state.h"
-#include "platform/window_table.h"
 #include "resources/resource_table.h"
 
 namespace {
@@ -167,11 +167,7 @@ void ScaleRow(const RowReader& r, SDL_Surface* target, int y, int left, int righ
 // The desktop's task list names the window after the program's main window,
 // once that exists.
 void ShowMainTitle() {
-  static int titled = 0;
-  const PlatformWindow main = titled ? 0 : WindowsOldestUnowned();
-  if (main == 0) return;
-  SDL_SetWindowTitle(window, WindowTitle(main));
-  titled = 1;
+  if (const char* title = DesktopTitleToShow()) SDL_SetWindowTitle(window, title);
 }
 
 }  // namespace

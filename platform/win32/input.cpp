@@ -8,11 +8,11 @@
 
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/desktop_window.h"
 #include "platform/messages.h"
 #include "platform/running_copy.h"
 #include "platform/screen.h"
 #include "platform/win32/state.h"
-#include "platform/window_table.h"
 
 namespace {
 
@@ -102,23 +102,15 @@ void DeliverChar(WPARAM ansi) {
   if (code >= 32 && code != 127) Deliver(InputText, PointerNow(), 0, code);
 }
 
-// The system minimised or restored the window on its own (the task bar): the
-// program's main window follows, as it would on a desktop that owns it.
+// The system minimised or restored the window on its own (the task bar).
 void FollowMinimized(int minimized) {
-  const PlatformWindow main = WindowsOldestUnowned();
-  if (main != 0 && WindowIsMinimized(main) != minimized)
-    ShowWindowState(main, minimized ? ShowMinimized : ShowRestore);
+  DesktopFollowMinimized(minimized);
   ++delivered;
 }
 
-// The desktop's close request and the end of the session: the program ends
-// through its main window's close message.
+// The desktop's close request and the end of the session.
 void RequestClose() {
-  if (WindowsOldestUnowned() != 0) {
-    PostWindowMessage(WindowsOldestUnowned(), MsgClose, 0, 0);
-  } else {
-    PostQuit(0);
-  }
+  DesktopRequestClose();
   ++delivered;
 }
 

@@ -7,10 +7,10 @@
 
 #include "platform/backend.h"
 #include "platform/desktop_scale.h"
+#include "platform/desktop_window.h"
 #include "platform/input.h"
 #include "platform/palette.h"
 #include "platform/win32/state.h"
-#include "platform/window_table.h"
 
 namespace {
 
@@ -118,11 +118,7 @@ int OpenWindow() {
 // The task bar names the window after the program's main window, once that
 // exists.
 void ShowMainTitle() {
-  static int titled = 0;
-  const PlatformWindow main = titled ? 0 : WindowsOldestUnowned();
-  if (main == 0) return;
-  SetWindowTextA(window, WindowTitle(main));
-  titled = 1;
+  if (const char* title = DesktopTitleToShow()) SetWindowTextA(window, title);
 }
 
 }  // namespace

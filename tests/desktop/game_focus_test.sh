@@ -6,7 +6,6 @@ source "$(dirname "$0")/game_lib.sh"
 start_xvfb 1024 768
 use_desktop 1024 768 1
 start_game game 40
-read -r bet_x bet_y < <(button_xy 0)
 
 # asks_and_stays: Escape shows the quit question and N takes it away again.
 asks_and_stays() {
@@ -19,8 +18,8 @@ asks_and_stays() {
 }
 
 focus_other_program
-click_table "$bet_x" "$bet_y"
-wait_meters 999 0 1
+click_button 0
+wait_meters 999 0 1 || fail "the click on Bet One bet no coin"
 asks_and_stays "after the click"
 
 focus_other_program

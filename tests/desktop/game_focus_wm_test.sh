@@ -7,12 +7,11 @@ start_xvfb 1024 768
 use_desktop 1024 768 1
 start_window_manager
 start_game game 40
-read -r bet_x bet_y < <(button_xy 0)
-click_table "$bet_x" "$bet_y"
-meters_show 999 0 1 "bankroll bet" || wait_meters 999 0 1
+click_button 0
+meters_show 999 0 1 "bankroll bet" || wait_meters 999 0 1 || fail "the first click bet no coin"
 focus_other_program
-click_table "$bet_x" "$bet_y"
-wait_meters 998 0 2
+click_button 0
+wait_meters 998 0 2 || fail "the click after the focus change bet no coin"
 # The game on top: what the screen shows again once the menu has gone.
 cp "$WORK/screen.bmp" "$WORK/before_menu.bmp"
 focus_other_program

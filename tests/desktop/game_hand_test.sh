@@ -5,12 +5,10 @@ source "$(dirname "$0")/game_lib.sh"
 start_xvfb 1024 768
 use_desktop 1024 768 1
 start_game game 50
-read -r bx by < <(button_xy 0)
-for _ in 1 2 3; do click_table "$bx" "$by"; sleep 0.3; done
+for _ in 1 2 3; do click_button 0; sleep 0.3; done
 screen
 meters_show 997 0 3 || fail "three coins bet: the meters are wrong"
-read -r dx dy < <(button_xy 2)
-click_table "$dx" "$dy"
+click_button 2
 # Screens taken during the deal, looked at afterwards.
 shots=0
 end=$(($(date +%s%N) + 3000000000))
@@ -40,19 +38,10 @@ read -r -a dealt < <(cards)
 for c in "${dealt[@]}"; do [ "$c" -ge 0 ] || fail "dealt: ${dealt[*]}"; done
 [ "$(printf '%s\n' "${dealt[@]}" | sort -u | wc -l)" = 5 ] || fail "a card twice: ${dealt[*]}"
 meters_show 997 0 3 "bankroll bet" || fail "after the deal: the meters are wrong"
-# Auto Hold may have held place 0; a click turns the marker over, another
-# one back.
-if hold_shows 0 held; then was=held other=unheld; else was=unheld other=held; fi
-read -r cx cy < <(card_xy 0)
-click_table "$cx" "$cy"
-for _ in $(seq 20); do screen; hold_shows 0 "$other" && break; sleep 0.1; done
-hold_shows 0 "$other" || fail "a click on the first card did not turn its hold $other"
-click_table "$cx" "$cy"
-for _ in $(seq 20); do screen; hold_shows 0 "$was" && break; sleep 0.1; done
-hold_shows 0 "$was" || fail "a second click did not turn the hold back"
+turn_hold_over_and_back 0
 held=()
 for p in 0 1 2 3 4; do hold_shows "$p" held && held+=("$p"); done
-click_table "$dx" "$dy"
+click_button 2
 sleep 2.5
 screen
 read -r -a drawn < <(cards)
@@ -62,5 +51,4 @@ done
 payout=$("$PICTURES_TOOL" payout 3 "${drawn[@]}")
 echo "dealt ${dealt[*]}, held ${held[*]:-none}, drawn ${drawn[*]}, pays $payout"
 meters_show $((997 + payout)) "$payout" 0 || fail "after the draw the meters do not show $payout paid"
-loud=$(od -An -v -td2 -w2 "$SDL_DISKAUDIOFILE" | awk '$1 > 2000 || $1 < -2000' | wc -l)
-[ "$loud" -gt 100 ] || fail "no sound reached the audio device"
+[ "$(loud_samples)" -gt 100 ] || fail "no sound reached the audio device"

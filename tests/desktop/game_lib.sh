@@ -64,6 +64,21 @@ click_table() {
     $(((ORIGIN_Y + $2) * SCALE + SCALE / 2)) click "${3:-1}"
 }
 
+# click_button I: a click on the I-th button from the left (0, Bet One;
+# 1, Bet Max; 2, Deal and Draw).
+click_button() {
+  local x y
+  read -r x y < <(button_xy "$1")
+  click_table "$x" "$y"
+}
+
+# bet_one_and_deal: one coin bet and the cards dealt.
+bet_one_and_deal() {
+  click_button 0
+  sleep 0.3
+  click_button 2
+}
+
 # The buttons and a card's middle, table coordinates.
 button_xy() {
   local i=$1
@@ -112,6 +127,29 @@ hold_shows() {
   cmp -s "$WORK/hold.rgb" "$PICS/${2}_${SET}_$1.rgb"
 }
 
+# wait_hold_shows PLACE held|unheld: until the hold marker shows that, for
+# at most 2 s; 1 when it never does.
+wait_hold_shows() {
+  for _ in $(seq 20); do
+    screen
+    hold_shows "$1" "$2" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# turn_hold_over_and_back PLACE: a click on the card turns its hold marker
+# over (Auto Hold may have held it), another one back.
+turn_hold_over_and_back() {
+  local was other x y
+  if hold_shows "$1" held; then was=held other=unheld; else was=unheld other=held; fi
+  read -r x y < <(card_xy "$1")
+  click_table "$x" "$y"
+  wait_hold_shows "$1" "$other" || fail "a click on card $1 did not turn its hold $other"
+  click_table "$x" "$y"
+  wait_hold_shows "$1" "$was" || fail "a second click did not turn the hold of card $1 back"
+}
+
 # meters_show BANKROLL PAID BET [NAMES]: 0 when the named meters (default all
 # three) show those numbers.
 meters_show() {
@@ -122,6 +160,12 @@ meters_show() {
     crop_rgb "$x" "$y" "$w" "$h" "$WORK/meter.rgb"
     cmp -s "$WORK/meter.rgb" "$PICS/meter_${SET}_$name.rgb" || return 1
   done <"$PICS/meters_$SET.txt"
+}
+
+# loud_samples: how many samples of the sound so far are loud.
+loud_samples() {
+  [ -f "$SDL_DISKAUDIOFILE" ] || { echo 0; return; }
+  od -An -v -td2 -w2 "$SDL_DISKAUDIOFILE" | awk '$1 > 2000 || $1 < -2000' | wc -l
 }
 
 # start_game NAME SECONDS [ARGS...]: the game started, its splash clicked
@@ -146,14 +190,15 @@ wait_splash() {
   fail "the splash did not show"
 }
 
-# wait_meters BANKROLL PAID BET [SECONDS]: until the three meters show those.
+# wait_meters BANKROLL PAID BET [NAMES]: until the meters show those
+# numbers, for at most 5 s; 1 when they never do.
 wait_meters() {
-  for _ in $(seq $((${4:-5} * 10))); do
+  for _ in $(seq 50); do
     screen
-    meters_show "$1" "$2" "$3" && return 0
+    meters_show "$@" && return 0
     sleep 0.1
   done
-  fail "the meters do not show $1 $2 $3"
+  return 1
 }
 
 # wait_screen_differs PICTURE SECONDS: 0 once the screen differs from it.

@@ -6,11 +6,7 @@ add_mode 800 600
 add_mode 640 480
 use_desktop 1024 768 1
 start_game game 50
-read -r bx by < <(button_xy 0)
-click_table "$bx" "$by"
-sleep 0.3
-read -r dx dy < <(button_xy 2)
-click_table "$dx" "$dy"
+bet_one_and_deal
 sleep 2.5
 screen
 read -r -a dealt < <(cards)

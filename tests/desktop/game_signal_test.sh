@@ -19,11 +19,7 @@ prefs_whole "at the table"
 
 # The deal waits 200 ms a card: the signal lands among the waits.
 start_game deal 40
-read -r bx by < <(button_xy 0)
-click_table "$bx" "$by"
-sleep 0.3
-read -r dx dy < <(button_xy 2)
-click_table "$dx" "$dy"
+bet_one_and_deal
 sleep 0.5
 kill -TERM "$(child_of "$GAME")"
 wait_exit "$GAME"
@@ -32,10 +28,7 @@ prefs_whole "during a deal"
 
 # With no audio device the game is silent and a deal still turns all five.
 SDL_AUDIODRIVER=none-such start_game silent 40
-read -r bx by < <(button_xy 0)
-click_table "$bx" "$by"
-sleep 0.3
-click_table "$dx" "$dy"
+bet_one_and_deal
 sleep 3
 screen
 for c in $(cards); do [ "$c" -ge 0 ] || fail "with no audio device the deal showed $(cards)"; done

@@ -21,8 +21,7 @@ for _ in $(seq 50); do [ -s "$START/wine.dmr" ] && break; sleep 0.1; done
 cmp "$START/wine.dmr" "$WORK/linux/Untitled.dmr" ||
   fail "the Windows build saved other bytes than the Linux build"
 # A hand changes the table; Open brings the saved game back.
-read -r mx my < <(button_xy 1)
-click_table "$mx" "$my"
+click_button 1
 wait_dealt 5
 table_is_new_game && fail "the deal did not change the table"
 menu_file o

@@ -9,8 +9,7 @@ use_desktop 1024 768 1
 start_game game 50
 # The new game's sound has played through PlaySound meanwhile.
 [ "$(loud_samples)" -gt 100 ] || fail "the new game's sound did not reach the audio device"
-read -r mx my < <(button_xy 1)
-click_table "$mx" "$my"
+click_button 1
 wait_dealt 5
 # Auto Hold marks its cards once the deal is done.
 sleep 0.5
@@ -18,18 +17,10 @@ screen
 read -r -a dealt < <(cards)
 [ "$(printf '%s\n' "${dealt[@]}" | sort -u | wc -l)" = 5 ] || fail "a card twice: ${dealt[*]}"
 wait_meters 995 0 5 "bankroll bet" || fail "Bet Max: the meters do not show 995 and 5"
-if hold_shows 0 held; then was=held other=unheld; else was=unheld other=held; fi
-read -r cx cy < <(card_xy 0)
-click_table "$cx" "$cy"
-for _ in $(seq 20); do screen; hold_shows 0 "$other" && break; sleep 0.1; done
-hold_shows 0 "$other" || fail "a click on the first card did not turn its hold $other"
-click_table "$cx" "$cy"
-for _ in $(seq 20); do screen; hold_shows 0 "$was" && break; sleep 0.1; done
-hold_shows 0 "$was" || fail "a second click did not turn the hold back"
+turn_hold_over_and_back 0
 held=()
 for p in 0 1 2 3 4; do hold_shows "$p" held && held+=("$p"); done
-read -r dx dy < <(button_xy 2)
-click_table "$dx" "$dy"
+click_button 2
 wait_dealt 5
 read -r -a drawn < <(cards)
 for p in "${held[@]}"; do

@@ -62,23 +62,6 @@ wait_dealt() {
   fail "no deal showed its five faces"
 }
 
-# wait_meters BANKROLL PAID BET [NAMES]: until the meters show those
-# numbers, for at most 5 s; 1 when they never do.
-wait_meters() {
-  for _ in $(seq 50); do
-    screen
-    meters_show "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# loud_samples: how many samples of the last sound are loud.
-loud_samples() {
-  [ -f "$SDL_DISKAUDIOFILE" ] || { echo 0; return; }
-  od -An -v -td2 -w2 "$SDL_DISKAUDIOFILE" | awk '$1 > 2000 || $1 < -2000' | wc -l
-}
-
 # quit_with_yes: Escape, the quit question answered Yes with Return, and
 # the game's exit code 0.
 quit_with_yes() {

@@ -84,6 +84,17 @@ TEST_F(MessagesTest, PointsPackIntoUnsignedHalves) {
   EXPECT_EQ(packed, 639 | 479 << 16);
 }
 
+TEST_F(MessagesTest, APointLeftOfOrAboveTheWindowUnpacksNegative) {
+  const struct {
+    int x, y;
+  } cases[] = {{-1, -1}, {-40, 12}, {12, -40}, {0, 0}, {32767, 32767}, {-32768, -32768}};
+  for (const auto& c : cases) {
+    const Point p = MessagePoint(MessagePackPoint(c.x, c.y));
+    EXPECT_EQ(p.x, c.x) << c.x << "," << c.y;
+    EXPECT_EQ(p.y, c.y) << c.x << "," << c.y;
+  }
+}
+
 TEST_F(MessagesTest, DisplayChangeReachesEveryWindowAndRebuildsFramebuffers) {
   const PlatformWindow second = OpenLoggedWindow(Rect{10, 10, 50, 50});
   DispatchPending();

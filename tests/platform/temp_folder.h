@@ -9,9 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "tests/platform/file_bytes.h"
 
 class TempFolder {
  public:
@@ -62,9 +63,3 @@ class TempFolder {
  private:
   std::string path_;
 };
-
-// The whole content of a file; empty when it cannot be read.
-inline std::vector<unsigned char> ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
-}

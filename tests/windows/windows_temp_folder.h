@@ -9,10 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/platform/file_bytes.h"
 
 class WindowsTempFolder {
  public:
@@ -62,12 +63,6 @@ class WindowsTempFolder {
  private:
   std::string path_;
 };
-
-// The whole content of a file; empty when it cannot be read.
-inline std::vector<unsigned char> ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
-}
 
 class ScopedWindowsEnvironment {
  public:
