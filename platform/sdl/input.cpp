@@ -163,6 +163,7 @@ int DeliverArrived(int takeRequests) {
   if (takeRequests && SdlTakeRaiseRequest()) {
     RunningCopyRaiseRequested();
     SdlBringForward();
+    SdlBroughtForward();
     ++count;
   }
   return count;

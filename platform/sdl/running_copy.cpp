@@ -1,8 +1,11 @@
 // The marker of a running copy (running_copy_marker.h) is a socket file in
 // the user's own runtime folder, or an abstract name, which any local user
-// can bind, so there only a peer of this user counts. A second start connects, asks and waits for the answer; the first
-// copy's listener notes the request, answers and wakes the input pump, which
-// brings the window forward on the main thread. No step of the check can
+// can bind, so there only a peer of this user counts. A second start
+// connects, asks and waits for the answer; the first copy's listener notes
+// the request and wakes the input pump, which brings the window forward on
+// the main thread, and answers once that is done, so that keys typed as
+// soon as the second start has ended reach the window, as where a second
+// start brings the first copy forward itself. No step of the check can
 // block: a copy that does not answer within AskLimitMs (stopped, or a
 // stranger that never accepts) is no running copy, and this start goes on
 // alone.
@@ -14,7 +17,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 #include "platform/backend.h"
@@ -33,8 +39,31 @@ constexpr uint32_t AskLimitMs = 200;
 constexpr int RefusedTries = 3;
 constexpr uint32_t RetryMs = 10;
 
+// How long the answer waits for the main thread to bring the window
+// forward; a main thread busy in a deal's waits is answered for, late.
+constexpr auto ForwardWaitLimit = std::chrono::milliseconds(100);
+
 std::atomic<int> raiseRequested{0};
 std::atomic<int> wakeable{0};
+// Times the window was brought forward, counted under forwardLock.
+std::mutex forwardLock;
+std::condition_variable forwardDone;
+unsigned forwardCount = 0;
+
+// Notes the request, wakes the input pump and waits (a bounded time) for
+// the window to come forward.
+void RequestForward() {
+  std::unique_lock<std::mutex> hold(forwardLock);
+  const unsigned before = forwardCount;
+  raiseRequested.store(1);
+  if (wakeable.load()) {
+    SDL_Event wake;
+    SDL_zero(wake);
+    wake.type = SdlWakeEvent;
+    SDL_PushEvent(&wake);
+  }
+  forwardDone.wait_for(hold, ForwardWaitLimit, [before] { return forwardCount != before; });
+}
 
 // 1 when the process at the other end of the connection is this user's.
 int PeerIsOurs(int fd) {
@@ -54,13 +83,7 @@ void Answer(int client) {
     have += static_cast<size_t>(n);
   }
   if (have != sizeof Request - 1 || std::memcmp(got, Request, have) != 0) return;
-  raiseRequested.store(1);
-  if (wakeable.load()) {
-    SDL_Event wake;
-    SDL_zero(wake);
-    wake.type = SdlWakeEvent;
-    SDL_PushEvent(&wake);
-  }
+  RequestForward();
   send(client, Reply, sizeof Reply - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
@@ -182,5 +205,13 @@ int BackendClaimRunningCopy(const char* name) {
 }
 
 int SdlTakeRaiseRequest() { return raiseRequested.exchange(0); }
+
+void SdlBroughtForward() {
+  {
+    std::lock_guard<std::mutex> hold(forwardLock);
+    ++forwardCount;
+  }
+  forwardDone.notify_all();
+}
 
 void SdlRunningCopyWakeable(int on) { wakeable.store(on); }

@@ -66,6 +66,10 @@ int SdlKeyCode(SDL_Keycode key);
 // the main thread).
 int SdlTakeRaiseRequest();
 
+// Called on the main thread once a second copy's request has brought the
+// window forward: the second copy gets its answer then.
+void SdlBroughtForward();
+
 // Called when the video subsystem is up and down: a request from a second
 // copy then also wakes a waiting input pump.
 void SdlRunningCopyWakeable(int wakeable);
