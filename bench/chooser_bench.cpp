@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/chooser/file_chooser.h"
-#include "platform/headless/headless.h"
+#include "platform/rooms/chooser/file_chooser.h"
+#include "platform/backends/headless/headless.h"
 #include "platform/input.h"
 
 namespace {

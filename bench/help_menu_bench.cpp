@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "platform/data_folder.h"
-#include "platform/headless/headless.h"
-#include "platform/help/help_viewer.h"
-#include "platform/help/help_viewer_state.h"
+#include "platform/backends/headless/headless.h"
+#include "platform/rooms/help/help_viewer.h"
+#include "platform/rooms/help/help_viewer_state.h"
 #include "platform/input.h"
-#include "platform/menu/popup_menu.h"
+#include "platform/rooms/menu/popup_menu.h"
 #include "platform/messages.h"
 
 static std::vector<char> HelpBytes() {

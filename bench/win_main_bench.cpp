@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/game_state.h"
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "platform/input.h"
 #include "shell/game_menu.h"
 #include "shell/main_window_proc.h"

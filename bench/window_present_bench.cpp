@@ -3,7 +3,7 @@
 // both depths; and a message's round trip through the queue.
 #include <benchmark/benchmark.h>
 
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "platform/messages.h"
 #include "platform/window.h"
 

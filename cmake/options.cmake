@@ -62,7 +62,7 @@ include(GoogleTest)
 if(NOT WIN32)
   find_package(GTest REQUIRED)
 endif()
-# The tests of tests/<folder> (platform/boxes makes platform_boxes_tests).
+# The tests of tests/<folder> (platform/rooms/boxes makes platform_rooms_boxes_tests).
 function(poker_test_suite folder)
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*_test.cpp)
   if(NOT sources)

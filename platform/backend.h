@@ -1,6 +1,6 @@
-// The contract between the platform core and a backend (platform/headless/,
-// platform/sdl/). Only the core calls these; each backend defines every one
-// (and the message boxes' part, platform/boxes/box_backend.h).
+// The contract between the platform core and a backend (platform/backends/headless/,
+// platform/backends/sdl/). Only the core calls these; each backend defines every one
+// (and the message boxes' part, platform/rooms/boxes/box_backend.h).
 // A backend is thin: it shows rectangles of the composed screen, delivers
 // input events, reports the device state, and gives the time (clock.h).
 //

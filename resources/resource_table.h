@@ -1,6 +1,6 @@
 // The table of everything the executable carries: pictures, sounds, menus,
 // dialog templates and the icon, packed at build time from the files that
-// resources/art, resources/sounds, resources/menus and resources/dialogs
+// art, resources/sounds, resources/menus and resources/dialogs
 // generate.
 #pragma once
 

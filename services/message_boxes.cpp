@@ -1,4 +1,4 @@
-#include "platform/boxes/message_box.h"
+#include "platform/rooms/boxes/message_box.h"
 #include "platform/modal_loop.h"
 #include "services/main_window.h"
 #include "services/message_boxes.h"

@@ -1,7 +1,7 @@
 #include "shell/commands.h"
 
 #include "engine/game_state.h"
-#include "platform/help/help_viewer.h"
+#include "platform/rooms/help/help_viewer.h"
 #include "platform/messages.h"
 #include "play/new_game.h"
 #include "services/main_window.h"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "platform/boxes/dialog_box.h"
+#include "platform/rooms/boxes/dialog_box.h"
 #include "platform/window.h"
 
 // Called by the four Show functions: runs the modal dialog of the template

@@ -3,7 +3,7 @@
 // marks and the greyed Save follow the game before every opening.
 #pragma once
 
-#include "platform/menu/popup_menu.h"
+#include "platform/rooms/menu/popup_menu.h"
 
 // The popup menu; 0 until BuildPopupMenu and after its destruction.
 extern PlatformMenu PopupMenu;

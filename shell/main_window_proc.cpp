@@ -1,6 +1,6 @@
 #include "shell/main_window_proc.h"
 
-#include "platform/help/help_viewer.h"
+#include "platform/rooms/help/help_viewer.h"
 #include "platform/input.h"
 #include "platform/messages.h"
 #include "play/deal_draw_controller.h"

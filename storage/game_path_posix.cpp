@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/chooser/chooser_name.h"
+#include "platform/rooms/chooser/chooser_name.h"
 #include "platform/text_encoding.h"
 #include "storage/game_path.h"
 #include "storage/start_directory.h"

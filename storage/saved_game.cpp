@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/game_state.h"
-#include "platform/chooser/file_chooser.h"
+#include "platform/rooms/chooser/file_chooser.h"
 #include "play/new_game.h"
 #include "services/main_window.h"
 #include "services/message_boxes.h"

@@ -1,5 +1,5 @@
 // The saved-game file: a game, including a dealt hand waiting for its draw,
-// saved and opened again through the file chooser (platform/chooser/file_chooser.h).
+// saved and opened again through the file chooser (platform/rooms/chooser/file_chooser.h).
 // The file's layout is in saved_game_image.h.
 //
 // Failures are reported to the player where the game could be lost: a save

@@ -9,7 +9,7 @@
 // button is let go; Escape quits with exit code 0.
 #include <cstdio>
 
-#include "platform/boxes/message_box.h"
+#include "platform/rooms/boxes/message_box.h"
 #include "platform/input.h"
 #include "platform/messages.h"
 #include "platform/modal_loop.h"

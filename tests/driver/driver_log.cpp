@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "platform/boxes/message_box.h"
+#include "platform/rooms/boxes/message_box.h"
 #include "platform/clock.h"
-#include "platform/headless/headless.h"
-#include "platform/headless/sound.h"
-#include "platform/menu/popup_menu.h"
+#include "platform/backends/headless/headless.h"
+#include "platform/backends/headless/sound.h"
+#include "platform/rooms/menu/popup_menu.h"
 #include "storage/data_file.h"
 
 namespace {

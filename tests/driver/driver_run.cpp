@@ -7,8 +7,8 @@
 #include <string>
 #include <system_error>
 
-#include "platform/headless/clock.h"
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/clock.h"
+#include "platform/backends/headless/headless.h"
 #include "platform/window.h"
 #include "tests/driver/driver_log.h"
 #include "tests/driver/script_feeder.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/boxes/message_box.h"
+#include "platform/rooms/boxes/message_box.h"
 #include "platform/clock.h"
 #include "platform/input.h"
-#include "platform/menu/popup_menu.h"
+#include "platform/rooms/menu/popup_menu.h"
 #include "platform/messages.h"
 #include "platform/modal_loop.h"
 #include "platform/sound.h"

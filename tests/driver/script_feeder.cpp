@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "platform/clock.h"
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "platform/messages.h"
 #include "services/main_window.h"
 #include "tests/driver/driver_log.h"

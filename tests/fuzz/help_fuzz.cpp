@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "platform/help/help_file.h"
-#include "platform/help/help_layout.h"
+#include "platform/rooms/help/help_file.h"
+#include "platform/rooms/help/help_layout.h"
 
 static HelpDocument document;
 static HelpPage page;

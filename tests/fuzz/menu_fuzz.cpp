@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "platform/input.h"
-#include "platform/menu/popup_menu.h"
+#include "platform/rooms/menu/popup_menu.h"
 #include "tests/fuzz/fuzz_resource.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

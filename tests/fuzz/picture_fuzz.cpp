@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "tests/fuzz/fuzz_resource.h"
 #include "toolkit/bitmap_table.h"
 #include "toolkit/copy.h"

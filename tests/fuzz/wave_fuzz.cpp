@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "platform/sound.h"
 #include "platform/sound_player.h"
 #include "tests/fuzz/fuzz_resource.h"

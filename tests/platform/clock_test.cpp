@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/clock.h"
+#include "platform/backends/headless/clock.h"
 
 namespace {
 

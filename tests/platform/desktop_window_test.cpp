@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "tests/platform/message_log.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "platform/window_frame.h"
 #include "tests/platform/message_log.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/boxes/message_box.h"
-#include "platform/headless/headless.h"
+#include "platform/rooms/boxes/message_box.h"
+#include "platform/backends/headless/headless.h"
 #include "platform/input.h"
 #include "platform/messages.h"
 #include "platform/modal_loop.h"

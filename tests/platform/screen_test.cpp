@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "platform/palette.h"
 #include "platform/raster.h"
 #include "platform/system_colors.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/clock.h"
-#include "platform/headless/sound.h"
+#include "platform/backends/headless/clock.h"
+#include "platform/backends/headless/sound.h"
 #include "platform/sound.h"
 
 namespace {

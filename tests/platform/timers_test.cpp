@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
-#include "platform/headless/clock.h"
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/clock.h"
+#include "platform/backends/headless/headless.h"
 #include "platform/input.h"
 #include "tests/platform/message_log.h"
 

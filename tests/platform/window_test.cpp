@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "platform/raster.h"
 #include "platform/screen.h"
 #include "platform/system_colors.h"

@@ -6,8 +6,8 @@
 
 #include "engine/game_state.h"
 #include "platform/clock.h"
-#include "platform/headless/clock.h"
-#include "platform/headless/sound.h"
+#include "platform/backends/headless/clock.h"
+#include "platform/backends/headless/sound.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "engine/game_state.h"
 #include "engine/hint_card.h"
 #include "platform/data_folder.h"
-#include "platform/help/help_file.h"
+#include "platform/rooms/help/help_file.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_state.h"
-#include "platform/headless/clock.h"
-#include "platform/headless/sound.h"
+#include "platform/backends/headless/clock.h"
+#include "platform/backends/headless/sound.h"
 #include "services/game_sound.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "platform/input.h"
 #include "platform/modal_loop.h"
 #include "services/main_window.h"

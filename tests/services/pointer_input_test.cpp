@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "services/main_window.h"
 #include "services/pointer_input.h"
 #include "tests/platform/message_log.h"

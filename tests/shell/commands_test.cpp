@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/data_folder.h"
-#include "platform/help/help_viewer.h"
+#include "platform/rooms/help/help_viewer.h"
 #include "platform/window_frame.h"
 #include "services/main_window.h"
 #include "tests/shell/program_fixture.h"

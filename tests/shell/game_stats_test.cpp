@@ -9,7 +9,7 @@
 #include "engine/game_state.h"
 #include "platform/draw_context.h"
 #include "platform/font.h"
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "platform/input.h"
 #include "platform/messages.h"
 #include "platform/screen.h"

@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "platform/chooser/file_chooser.h"
+#include "platform/rooms/chooser/file_chooser.h"
 #include "platform/clock.h"
-#include "platform/headless/headless.h"
-#include "platform/headless/sound.h"
+#include "platform/backends/headless/headless.h"
+#include "platform/backends/headless/sound.h"
 #include "platform/input.h"
-#include "platform/menu/popup_menu.h"
+#include "platform/rooms/menu/popup_menu.h"
 #include "platform/messages.h"
 #include "platform/screen.h"
 #include "services/main_window.h"

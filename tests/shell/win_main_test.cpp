@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/help/help_viewer.h"
+#include "platform/rooms/help/help_viewer.h"
 #include "platform/palette.h"
 #include "services/main_window.h"
 #include "services/pointer_input.h"

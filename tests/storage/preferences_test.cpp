@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "storage/data_file.h"
 #include "tests/platform/child_process.h"
 #include "tests/platform/environment.h"

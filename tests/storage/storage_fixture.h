@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/game_state.h"
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "platform/input.h"
 #include "storage/data_file.h"
 #include "storage/saved_game_check.h"

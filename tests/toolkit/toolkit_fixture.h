@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/draw_context.h"
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "tests/toolkit/test_pictures.h"
 #include "toolkit/bitmap_table.h"
 #include "toolkit/shared_palette.h"

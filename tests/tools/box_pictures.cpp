@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/game_state.h"
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "services/message_boxes.h"
 #include "tests/tools/picture_tool.h"
 

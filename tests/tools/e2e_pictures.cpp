@@ -22,7 +22,7 @@
 
 #include "engine/game_state.h"
 #include "engine/hand_evaluator.h"
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "play/new_game.h"
 #include "tests/tools/picture_tool.h"
 #include "toolkit/bitmap_table.h"

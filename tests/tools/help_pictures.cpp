@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/headless/headless.h"
-#include "platform/help/help_viewer.h"
+#include "platform/backends/headless/headless.h"
+#include "platform/rooms/help/help_viewer.h"
 #include "platform/input.h"
 #include "platform/messages.h"
 #include "services/main_window.h"

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/game_state.h"
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "platform/input.h"
-#include "platform/menu/popup_menu.h"
+#include "platform/rooms/menu/popup_menu.h"
 #include "services/main_window.h"
 #include "tests/tools/picture_tool.h"
 

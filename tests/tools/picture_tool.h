@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "play/new_game.h"
 #include "tests/view/table_desktop.h"
 #include "view/table_painter.h"

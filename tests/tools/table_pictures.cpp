@@ -12,7 +12,7 @@
 
 #include "engine/game_state.h"
 #include "engine/random.h"
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "play/deal_draw_controller.h"
 #include "tests/tools/picture_tool.h"
 #include "view/meters.h"

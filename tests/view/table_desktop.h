@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/game_state.h"
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "services/pointer_input.h"
 #include "toolkit/bitmap_table.h"
 #include "view/table_artwork.h"

@@ -13,7 +13,7 @@
 #include "engine/byte_order.h"
 #include "engine/game_state.h"
 #include "platform/geometry.h"
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 #include "platform/messages.h"
 #include "platform/screen.h"
 #include "play/deal_draw_controller.h"

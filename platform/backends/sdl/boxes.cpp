@@ -1,0 +1,5 @@
+// The desktop shows message boxes as the core draws them; nothing to record.
+#include "platform/rooms/boxes/box_backend.h"
+
+void BackendBoxOpened(const BoxRecord&) {}
+void BackendBoxClosed(const BoxRecord&) {}

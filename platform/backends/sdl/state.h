@@ -1,0 +1,78 @@
+// What the desktop backend's units share. Only platform/backends/sdl/ includes this.
+#pragma once
+
+#include <SDL.h>
+
+// The one window over the whole display, or null before BackendStart.
+SDL_Window* SdlWindow();
+
+// Display pixels per logical pixel, at least 1.
+int SdlScale();
+
+// Shows the whole composed screen again (after an expose or a size change).
+void SdlPresentAll();
+
+// Reads the display's size now and, when it differs from the desktop's,
+// re-chooses the scale, resizes the window and tells the core.
+void SdlCheckDisplaySize();
+
+// Restores the window and brings it to the front of the desktop with the
+// keyboard focus.
+void SdlBringForward();
+
+// Raises the window and gives it the keyboard focus.
+void SdlTakeFocus();
+
+// Called with each event before it is handed on: a press that comes while
+// the window lacks the keyboard focus is the click that activates it; the
+// window takes the focus, and the press, with the events after it, is kept
+// back until the focus-in has been handed on, or for FocusWaitMs at most.
+// Returns 1 when the event was kept back.
+int SdlHoldForFocus(const SDL_Event& event);
+
+// The next event kept back that may be handed on now (the focus has come or
+// the wait is over), oldest first; 0 when there is none.
+int SdlTakeHeldEvent(SDL_Event* out);
+
+// Milliseconds until the events kept back are handed on without the focus;
+// -1 when none is kept back.
+int SdlHeldWaitMs();
+
+// Asks the X server to tell of changes of the screen's size (RandR), which
+// then arrive as SDL's window-system events; nothing where that cannot be
+// had (not X11).
+void SdlWatchDisplayChanges(SDL_Window* window);
+
+// 1 for the event that tells of a change of the screen's size.
+int SdlIsDisplayChange(const SDL_Event& event);
+
+// The display's size as the X server has it now (the root window), for a
+// desktop of one display; 0 where that cannot be read (not X11).
+int SdlRootSize(SDL_Window* window, int* width, int* height);
+
+// Starts the audio subsystem, if there is one; without it the program is
+// silent.
+void SdlAudioStart();
+
+// Called by the input waits: closes the audio device once the program has
+// been silent long enough. Returns the milliseconds until that is due, or -1
+// when no device is open.
+int SdlAudioRestIn(uint32_t now);
+
+// The KeyCode of an SDL key, or 0 for a key the program does not know.
+int SdlKeyCode(SDL_Keycode key);
+
+// 1 once after a second copy has asked this one to come forward (read on
+// the main thread).
+int SdlTakeRaiseRequest();
+
+// Called on the main thread once a second copy's request has brought the
+// window forward: the second copy gets its answer then.
+void SdlBroughtForward();
+
+// Called when the video subsystem is up and down: a request from a second
+// copy then also wakes a waiting input pump.
+void SdlRunningCopyWakeable(int wakeable);
+
+// The event type that only wakes a waiting input pump.
+constexpr Uint32 SdlWakeEvent = SDL_USEREVENT;

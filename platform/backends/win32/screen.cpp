@@ -1,0 +1,193 @@
+// The desktop on Windows: one popup window over the primary monitor, showing
+// the composed screen rectangle by rectangle with SetDIBitsToDevice, or
+// stretched by a whole number on a large monitor.
+#include "platform/screen.h"
+
+#include <cstring>
+
+#include "platform/backend.h"
+#include "platform/desktop_scale.h"
+#include "platform/desktop_window.h"
+#include "platform/input.h"
+#include "platform/palette.h"
+#include "platform/backends/win32/state.h"
+
+namespace {
+
+HWND window = nullptr;
+int scale = 1;
+int monitorWidth = 0;  // the primary monitor's size in its own pixels
+int monitorHeight = 0;
+
+constexpr int IconResource = 176;
+
+// A device-independent picture header with room for the 8-bit colour table.
+struct PictureInfo {
+  BITMAPINFOHEADER header;
+  RGBQUAD colors[256];
+};
+
+void DescribeScreen(const Surface& screen, PictureInfo* info) {
+  std::memset(info, 0, sizeof *info);
+  info->header.biSize = sizeof info->header;
+  info->header.biWidth = screen.width;
+  info->header.biHeight = screen.height;  // positive: rows bottom-up, as stored
+  info->header.biPlanes = 1;
+  info->header.biBitCount = static_cast<WORD>(screen.bitCount);
+  info->header.biCompression = BI_RGB;
+  if (screen.bitCount != 8) return;
+  const PaletteEntry* entries = SystemPaletteEntries();
+  for (int i = 0; i < 256; ++i)
+    info->colors[i] = RGBQUAD{entries[i].blue, entries[i].green, entries[i].red, 0};
+  info->header.biClrUsed = 256;
+}
+
+// Copies rect (logical pixels, inside the screen) to the device context.
+void ShowRect(HDC dc, const Surface& screen, const Rect& rect) {
+  PictureInfo info;
+  DescribeScreen(screen, &info);
+  const int w = rect.right - rect.left;
+  const int h = rect.bottom - rect.top;
+  // The source's y counts from the bottom row of the picture.
+  const int fromBottom = screen.height - rect.bottom;
+  const BITMAPINFO* bits = reinterpret_cast<const BITMAPINFO*>(&info);
+  if (scale == 1) {
+    SetDIBitsToDevice(dc, rect.left, rect.top, static_cast<DWORD>(w), static_cast<DWORD>(h),
+                      rect.left, fromBottom, 0, static_cast<UINT>(screen.height), screen.pixels,
+                      bits, DIB_RGB_COLORS);
+    return;
+  }
+  SetStretchBltMode(dc, COLORONCOLOR);
+  StretchDIBits(dc, rect.left * scale, rect.top * scale, w * scale, h * scale, rect.left,
+                fromBottom, w, h, screen.pixels, bits, DIB_RGB_COLORS, SRCCOPY);
+}
+
+// The logical pixels of the screen that a device rectangle meets.
+Rect LogicalRect(const RECT& device) {
+  const Rect r{static_cast<int32_t>(device.left / scale), static_cast<int32_t>(device.top / scale),
+               static_cast<int32_t>((device.right + scale - 1) / scale),
+               static_cast<int32_t>((device.bottom + scale - 1) / scale)};
+  return IntersectRects(r, ScreenRect());
+}
+
+// Black over the parts of the device rectangle that the screen does not
+// cover: the margins a scale leaves, or all of it before the first mode.
+void FillMargins(HDC dc, const RECT& device) {
+  const int coveredRight = ScreenActive() ? ScreenWidth() * scale : 0;
+  const int coveredBottom = ScreenActive() ? ScreenHeight() * scale : 0;
+  HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  if (device.right > coveredRight) {
+    const RECT right{coveredRight > device.left ? coveredRight : device.left, device.top,
+                     device.right, device.bottom};
+    FillRect(dc, &right, black);
+  }
+  if (device.bottom > coveredBottom) {
+    const RECT bottom{device.left, coveredBottom > device.top ? coveredBottom : device.top,
+                      device.right, device.bottom};
+    FillRect(dc, &bottom, black);
+  }
+}
+
+void ReadMonitorSize(int* width, int* height) {
+  *width = GetSystemMetrics(SM_CXSCREEN);
+  *height = GetSystemMetrics(SM_CYSCREEN);
+}
+
+int RegisterWindowClass(HINSTANCE instance) {
+  WNDCLASSA c;
+  std::memset(&c, 0, sizeof c);
+  c.lpfnWndProc = Win32WindowProc;
+  c.hInstance = instance;
+  c.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IconResource));
+  c.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  c.lpszClassName = Win32ClassName();
+  return RegisterClassA(&c) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+int OpenWindow() {
+  ReadMonitorSize(&monitorWidth, &monitorHeight);
+  if (monitorWidth < 1 || monitorHeight < 1) return 0;
+  scale = DesktopScale(monitorWidth, monitorHeight);
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  if (!RegisterWindowClass(instance)) return 0;
+  window = CreateWindowExA(WS_EX_APPWINDOW, Win32ClassName(), "", WS_POPUP, 0, 0, monitorWidth,
+                           monitorHeight, nullptr, nullptr, instance, nullptr);
+  return window != nullptr;
+}
+
+// The task bar names the window after the program's main window, once that
+// exists.
+void ShowMainTitle() {
+  if (const char* title = DesktopTitleToShow()) SetWindowTextA(window, title);
+}
+
+}  // namespace
+
+int BackendStart() {
+  if (!OpenWindow()) return 0;
+  SetSwappedButtons(GetSystemMetrics(SM_SWAPBUTTON) != 0);
+  if (!ScreenSetMode(monitorWidth / scale, monitorHeight / scale, 24)) return 0;
+  ShowWindow(window, SW_SHOW);
+  SetForegroundWindow(window);
+  return 1;
+}
+
+void BackendPresent(const Surface& screen, const Rect& rect) {
+  if (window == nullptr || IsIconic(window)) return;
+  ShowMainTitle();
+  const Rect fits = IntersectRects(rect, Rect{0, 0, screen.width, screen.height});
+  if (RectIsEmpty(fits)) return;
+  HDC dc = GetDC(window);
+  if (dc == nullptr) return;
+  ShowRect(dc, screen, fits);
+  ReleaseDC(window, dc);
+}
+
+void BackendShowMinimized(int minimized) {
+  if (window == nullptr) return;
+  if (!minimized) {
+    Win32BringForward();
+  } else if (!IsIconic(window)) {
+    ShowWindow(window, SW_MINIMIZE);
+  }
+}
+
+HWND Win32Window() { return window; }
+
+int Win32Scale() { return scale; }
+
+void Win32Paint(HWND target) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(target, &paint);
+  if (dc == nullptr) return;
+  FillMargins(dc, paint.rcPaint);
+  const Surface* screen = ScreenSurface();
+  const Rect logical = LogicalRect(paint.rcPaint);
+  if (screen != nullptr && !RectIsEmpty(logical)) ShowRect(dc, *screen, logical);
+  EndPaint(target, &paint);
+}
+
+void Win32DisplayChanged() {
+  if (window == nullptr) return;
+  int width = monitorWidth, height = monitorHeight;
+  ReadMonitorSize(&width, &height);
+  if (width < 1 || height < 1 || (width == monitorWidth && height == monitorHeight)) return;
+  monitorWidth = width;
+  monitorHeight = height;
+  scale = DesktopScale(width, height);
+  SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(window, nullptr, FALSE);
+  ScreenSetMode(width / scale, height / scale, 24);
+}
+
+void Win32BringForward() {
+  if (window == nullptr) return;
+  if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+  // Through the top-most band and back: a window that is the top of the
+  // program's own windows is then restacked over other programs' too, which
+  // the foreground alone does not do under Wine without a window manager.
+  constexpr UINT Keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, Keep);
+  SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, Keep);
+  SetForegroundWindow(window);
+}

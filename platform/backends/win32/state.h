@@ -1,0 +1,41 @@
+// What the Windows backend's units share. Only platform/backends/win32/ includes this.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+// The one popup window over the primary monitor, or null before BackendStart.
+HWND Win32Window();
+
+// Monitor pixels per logical pixel, at least 1.
+int Win32Scale();
+
+// The window procedure's painting: shows the part of the composed screen
+// that the paint asks for, black where the screen does not reach.
+void Win32Paint(HWND window);
+
+// Reads the primary monitor's size and, when it differs from the desktop's,
+// re-chooses the scale, resizes the window and tells the core.
+void Win32DisplayChanged();
+
+// Restores the window when minimised and brings it to the foreground.
+void Win32BringForward();
+
+// The window class of the popup: the class name claimed as the running
+// copy's marker, so that a second start finds the window by it.
+const char* Win32ClassName();
+
+// The window procedure (platform/backends/win32/input.cpp).
+LRESULT CALLBACK Win32WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The message a second start posts to the first copy's window.
+UINT Win32RaiseMessage();
+
+// The KeyCode of a virtual key, or 0 for a key the program does not know.
+int Win32KeyCode(WPARAM virtualKey);
+
+// A UTF-8 text in the system's ANSI code page and back; 0 when it does not
+// fit in size bytes (out then holds "").
+int Win32Utf8ToAnsi(const char* text, char* out, int size);
+int Win32AnsiToUtf8(const char* text, char* out, int size);

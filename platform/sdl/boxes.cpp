@@ -1,5 +1,0 @@
-// The desktop shows message boxes as the core draws them; nothing to record.
-#include "platform/boxes/box_backend.h"
-
-void BackendBoxOpened(const BoxRecord&) {}
-void BackendBoxClosed(const BoxRecord&) {}
