@@ -37,11 +37,21 @@ endfunction()
 # Drops from the list in var the sources of the other system: a unit with a
 # side for each system is NAME_posix.cpp and NAME_win32.cpp, the same
 # functions in each.
+# In a page (Emscripten) the POSIX side serves, but where a unit has a
+# NAME_web.cpp, which stands in for its NAME_posix.cpp there.
 function(poker_system_sources var)
   if(WIN32)
-    list(FILTER ${var} EXCLUDE REGEX "_posix\\.cpp$")
-  else()
+    list(FILTER ${var} EXCLUDE REGEX "_(posix|web)\\.cpp$")
+  elseif(EMSCRIPTEN)
     list(FILTER ${var} EXCLUDE REGEX "_win32\\.cpp$")
+    foreach(source ${${var}})
+      if(source MATCHES "_web\\.cpp$")
+        string(REGEX REPLACE "_web\\.cpp$" "_posix.cpp" posix ${source})
+        list(REMOVE_ITEM ${var} ${posix})
+      endif()
+    endforeach()
+  else()
+    list(FILTER ${var} EXCLUDE REGEX "_(win32|web)\\.cpp$")
   endif()
   set(${var} ${${var}} PARENT_SCOPE)
 endfunction()
@@ -59,7 +69,7 @@ endfunction()
 set(POKER_TEST_TIMEOUT 60)
 
 include(GoogleTest)
-if(NOT WIN32)
+if(NOT WIN32 AND NOT EMSCRIPTEN)
   find_package(GTest REQUIRED)
 endif()
 # The tests of tests/<folder> (platform/rooms/boxes makes platform_rooms_boxes_tests).

@@ -7,6 +7,7 @@
 #include "services/main_window.h"
 #include "services/message_boxes.h"
 #include "shell/dialog_screens.h"
+#include "shell/page_files.h"
 #include "storage/preferences.h"
 #include "storage/saved_game.h"
 #include "toolkit/shared_palette.h"
@@ -62,6 +63,9 @@ void RunCommand(int id) {
     case CommandMinimize:
       ShowWindowState(MainWindowHandle, ShowMinimized);
       break;
+    case CommandImport:
+      ImportSavedGame();
+      break;
     case CommandHelp:
       HelpShowContents(MainWindowHandle, HelpFileName);
       break;
@@ -70,18 +74,21 @@ void RunCommand(int id) {
   }
 }
 
-void OpenSavedGame() {
+int MayReplaceGame() {
   const int answer =
       GameModified != 0
           ? AskYesNoCancel("Do you want to save the current game before opening a new one?")
           : 0;
   if (answer == 1) {
-    if (SaveGame(0) != 0) return;
+    if (SaveGame(0) != 0) return 0;
     RepaintTable(MainWindowId);
-    OpenGame();
-  } else if (answer == 0) {
-    OpenGame();
+    return 1;
   }
+  return answer == 0;
+}
+
+void OpenSavedGame() {
+  if (MayReplaceGame()) OpenGame();
 }
 
 void QuitProgram() {

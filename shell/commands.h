@@ -18,6 +18,8 @@ enum CommandId : int {
   CommandAbout = 40102,
   CommandMinimize = 40103,
   CommandHelp = 40104,
+  // In no menu: the page's Import control (shell/page_files.h).
+  CommandImport = 40105,
 };
 
 // The help file, opened by its bare name.
@@ -31,6 +33,11 @@ void RunCommand(int id);
 // save that did not happen opens nothing; Cancel does nothing), then lets
 // the player pick a saved game and loads it.
 void OpenSavedGame();
+
+// The question the Open command asks of a changed game: 1 when the current
+// game may be replaced now (it was saved, or the player said No, or it had
+// not changed), 0 when the player cancelled or the save failed.
+int MayReplaceGame();
 
 // Called after FreeTableArt by Quit and by Escape answered Yes: the shared
 // palette is deleted and the main window closed, whose destruction ends the

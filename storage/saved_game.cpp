@@ -62,8 +62,10 @@ int SaveGame(int askName) {
   return failed;
 }
 
-void OpenGame() {
-  if (OpenGameFile(Game.fileName, 1) <= 0) return;
+void OpenGame() { OpenGameNamed(1); }
+
+void OpenGameNamed(int askName) {
+  if (OpenGameFile(Game.fileName, askName) <= 0) return;
   ReadGameData();
   CloseDataFile();
   RepaintTable(MainWindowId);

@@ -24,6 +24,10 @@ int SaveGame(int askName);
 // cancelled or the file cannot be opened (fileName then names it already).
 void OpenGame();
 
+// OpenGame with askName 0 opens Game.fileName as it stands, without the
+// chooser (the page's Import, which has written the uploaded file there).
+void OpenGameNamed(int askName);
+
 // Called by SaveGame with Game.fileName: with askName, lets the player
 // choose the file first, which becomes path. Opens the data file to write
 // it: 1, or -1 when cancelled or when it cannot be created (reported).

@@ -109,7 +109,8 @@ std::string Blob(const std::vector<Entry>& entries) {
 
 // Run through the C preprocessor: Windows objects (COFF) have no symbol
 // types or sizes and name their read-only section .rdata, and 32-bit Windows
-// prefixes C names with an underscore.
+// prefixes C names with an underscore; WebAssembly objects give each data
+// symbol a section of its own and have no stack note.
 std::string AssemblySource(const fs::path& blob) {
   std::ostringstream s;
   s << "/* Written by pack_resources; do not edit. */\n"
@@ -120,6 +121,8 @@ std::string AssemblySource(const fs::path& blob) {
     << "#endif\n"
     << "#ifdef _WIN32\n"
     << "    .section .rdata,\"dr\"\n"
+    << "#elif defined(__wasm__)\n"
+    << "    .section .rodata.ResourceBlob,\"\",@\n"
     << "#else\n"
     << "    .section .rodata\n"
     << "#endif\n"
@@ -133,6 +136,8 @@ std::string AssemblySource(const fs::path& blob) {
     << "    .byte 0\n"
     << "#ifndef _WIN32\n"
     << "    .size BLOB, . - BLOB\n"
+    << "#endif\n"
+    << "#if !defined(_WIN32) && !defined(__wasm__)\n"
     << "    .section .note.GNU-stack,\"\",@progbits\n"
     << "#endif\n";
   return s.str();
