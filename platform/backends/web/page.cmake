@@ -29,7 +29,6 @@ target_link_options(tallowmere-poker PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web
   -sASYNCIFY_STACK_SIZE=262144 -lidbfs.js
   -sEXPORTED_FUNCTIONS=_main,_PageImportGame,_PageExportGame
-  -sEXPORTED_RUNTIME_METHODS=ccall
   "SHELL:--pre-js ${page_source}/page.js")
 set_property(TARGET tallowmere-poker APPEND PROPERTY LINK_DEPENDS ${page_source}/page.js)
 

@@ -102,15 +102,27 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     file.arrayBuffer().then(bytes => {
       const name = bareName(file.name);
       FS.writeFile(name, new Uint8Array(bytes));
-      if (!ccall('PageImportGame', 'number', ['string'], [name])) {
+      if (!callWithName(_PageImportGame, name)) {
         status('The game cannot open a file now.');
       }
       if (Module.pokerWake) Module.pokerWake();
     });
   }
 
+  // The program's entries are called directly: it is asleep in a wait
+  // (ccall would wait for the wait's end), and they do not sleep.
+  function callWithName(entry, name) {
+    const stack = stackSave();
+    const size = lengthBytesUTF8(name) + 1;
+    const at = stackAlloc(size);
+    stringToUTF8(name, at, size);
+    const result = entry(at);
+    stackRestore(stack);
+    return result;
+  }
+
   function exportGame() {
-    const at = ccall('PageExportGame', 'number', [], []);
+    const at = _PageExportGame();
     return HEAPU8.slice(at, at + 304);
   }
 
