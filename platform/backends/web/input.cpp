@@ -202,7 +202,9 @@ int BackendWaitInput(int hasDeadline, uint32_t deadline) {
       left = static_cast<int32_t>(deadline - ClockNowMs());
       if (left <= 0) return 0;
     }
-    WebSleepUntilEvent(left);
+    // A wake without input is the page's own post (an import): the
+    // program looks at its queue again.
+    if (WebSleepUntilEvent(left)) return 1;
   }
 }
 

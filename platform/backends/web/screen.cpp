@@ -7,6 +7,7 @@
 // click is mapped back by the same factor. The page around the canvas is
 // black, as the borderless desktop window is.
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +110,9 @@ void CopyRow(const Surface& screen, int y, int left, int right) {
 }  // namespace
 
 int BackendStart() {
+  // The page's C library starts with a umask of 0777: every file the game
+  // made would come back from IndexedDB unreadable after a reload.
+  umask(022);
   FollowPage();
   WebListen();
   return ScreenSetMode(desktopWidth, desktopHeight, 24);
