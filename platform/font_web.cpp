@@ -5,7 +5,9 @@
 // into a picture of its own, and every pixel lit past half becomes the text
 // colour in the core's surface, so that text is composed as on the other
 // systems. The canvas smooths its glyphs and hints them its own way, so a
-// letter may differ from FreeType's by a pixel here and there.
+// letter may differ from FreeType's by a pixel here and there. Without a
+// page (the unit tests under node) text is measured by Liberation Sans's
+// proportions and not drawn.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -42,7 +44,14 @@ constexpr double UnderlineBelow = 0.106;
 constexpr double StrikeoutAbove = 0.259;
 constexpr double LineThickness = 0.073;
 
+// Liberation Sans's ascent and descent, and a mean advance, in em.
+constexpr double PlainAscent = 0.905;
+constexpr double PlainDescent = 0.212;
+constexpr double PlainAdvance = 0.5;
+
 // clang-format off
+EM_JS(int, WebHasPage, (), { return typeof document !== 'undefined'; });
+
 EM_JS(void, WebFontMetrics, (const char* css, int* out), {
   const ctx = Module.pokerTextContext ||
               (Module.pokerTextContext = document.createElement('canvas').getContext('2d'));
@@ -130,8 +139,9 @@ void MarkRows(std::vector<unsigned char>& mask, int maskWidth, int left, int wid
 }  // namespace
 
 FontMetrics FontGetMetrics(const FontSpec& spec) {
-  int m[2] = {0, 0};
-  WebFontMetrics(CssFont(spec).c_str(), m);
+  int m[2] = {static_cast<int>(std::lround(PlainAscent * CharHeight(spec))),
+              static_cast<int>(std::lround(PlainDescent * CharHeight(spec)))};
+  if (WebHasPage()) WebFontMetrics(CssFont(spec).c_str(), m);
   const int height = m[0] + m[1];
   return FontMetrics{m[0], m[1], height, std::max(0, height - CharHeight(spec))};
 }
@@ -139,13 +149,15 @@ FontMetrics FontGetMetrics(const FontSpec& spec) {
 int FontMeasureText(const FontSpec& spec, const char* text, int count) {
   const std::string utf8 = Utf8Of(text, count);
   if (utf8.empty()) return 0;
+  if (!WebHasPage())
+    return static_cast<int>(std::lround(PlainAdvance * CharHeight(spec) * static_cast<int>(utf8.size())));
   return WebFontMeasure(CssFont(spec).c_str(), utf8.c_str());
 }
 
 void FontDrawText(Surface& target, const FontSpec& spec, int x, int y, const char* text, int count,
                   uint32_t color, int align, const PaletteEntry* targetColors) {
   const std::string utf8 = Utf8Of(text, count);
-  if (utf8.empty() || target.pixels == nullptr) return;
+  if (utf8.empty() || target.pixels == nullptr || !WebHasPage()) return;
   const std::string css = CssFont(spec);
   const FontMetrics m = FontGetMetrics(spec);
   const int width = WebFontMeasure(css.c_str(), utf8.c_str());

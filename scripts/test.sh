@@ -3,7 +3,8 @@
 # undefined-behaviour sanitizers, and runs every test; then builds the fuzz
 # targets with clang and runs each for a few seconds; the optimised build
 # that the play command makes must compile too (its warnings differ), and
-# the Debian package made from it must pass lintian. Last the Windows builds
+# the Debian package made from it must pass lintian. The web build and its
+# tests (scripts/web_tests.sh) follow the Linux tests. Last the Windows builds
 # (scripts/windows.sh), 32-bit and 64-bit, whose tests run under Wine in one
 # prefix made before them.
 set -euo pipefail
@@ -16,6 +17,9 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DPOKER_SANITIZE=ON -DPOKER_BENCHMARKS=ON -DPOKER_WINDOWS_GAMES=
 cmake --build build/test
 ctest --test-dir build/test --output-on-failure --timeout 60 -j "$(nproc)"
+
+# The game in a page: its end-to-end tests in Chromium and the em++ unit tests.
+bash scripts/web_tests.sh
 
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPOKER_FUZZ=ON

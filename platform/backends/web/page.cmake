@@ -26,9 +26,10 @@ set_target_properties(tallowmere-poker PROPERTIES SUFFIX .js
 # Modal loops nest a few deep, each with its windows' procedures on the
 # stack: ASYNCIFY's saved stack is made room for them.
 target_link_options(tallowmere-poker PRIVATE
-  -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web -sINVOKE_RUN=0
   -sASYNCIFY_STACK_SIZE=262144 -lidbfs.js
-  -sEXPORTED_FUNCTIONS=_main,_PageImportGame,_PageExportGame
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_PageImportGame,_PageExportGame
+  -sEXPORTED_RUNTIME_METHODS=ccall
   "SHELL:--pre-js ${page_source}/page.js")
 set_property(TARGET tallowmere-poker APPEND PROPERTY LINK_DEPENDS ${page_source}/page.js)
 

@@ -146,10 +146,21 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     });
     document.getElementById('export').addEventListener('click', () => download(exportGame()));
     document.getElementById('canvas').focus();
+    startMain();
   };
-  Module.onExit = () => {
-    document.body.classList.add('ended');
-  };
+
+  // main runs as an asynchronous call: it sleeps in every wait, and only its
+  // final return, once the player has quit, settles the promise.
+  function startMain() {
+    const name = 'tallowmere-poker';
+    const size = lengthBytesUTF8(name) + 1;
+    const argv = _malloc(8 + size);
+    stringToUTF8(name, argv + 8, size);
+    HEAP32[argv >> 2] = argv + 8;
+    HEAP32[(argv >> 2) + 1] = 0;
+    Promise.resolve(ccall('main', 'number', ['number', 'number'], [1, argv], {async: true}))
+      .then(() => document.body.classList.add('ended'));
+  }
   Module.onAbort = what => {
     status('The game stopped: ' + what);
   };
