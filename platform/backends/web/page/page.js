@@ -47,16 +47,9 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     };
   }
 
+  // The page started loading the fonts with the program (index.html).
   function loadFonts() {
-    if (!document.fonts) return Promise.resolve();
-    const faces = ['Liberation Sans', 'Liberation Serif', 'Liberation Mono', 'Kaushan Script'];
-    const loads = [];
-    for (const face of faces) {
-      for (const style of ['', 'bold ', 'italic ', 'italic bold ']) {
-        loads.push(document.fonts.load(style + '16px "' + face + '"'));
-      }
-    }
-    return Promise.all(loads);
+    return Module.pokerFonts || Promise.resolve();
   }
 
   function loadHelp() {

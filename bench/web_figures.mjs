@@ -1,0 +1,64 @@
+// The page's figures in Debian's Chromium, headless (bench/web_figures.sh).
+import { launch, openGame, serve, settledPixels, state, waitForState, waitForTable,
+         Phase } from '../tests/web/page.mjs';
+
+const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const server = await serve();
+const browser = await launch();
+
+// Milliseconds from the navigation's start to the splash's first pixels.
+async function toSplash() {
+  const page = await openGame(browser, server.url);
+  const ms = await page.evaluate(() => new Promise(resolve => {
+    const c = document.getElementById('canvas');
+    (function look() {
+      if (c.width > 0) {
+        const p = c.getContext('2d').getImageData(c.width >> 1, c.height >> 1, 1, 1).data;
+        if (p[0] || p[1] || p[2]) return resolve(performance.now());
+      }
+      setTimeout(look, 2);
+    })();
+  }));
+  await page.context().close();
+  return ms;
+}
+
+// Seconds of the renderer's main thread over 10 s idle, and its JS heap.
+async function idle(page) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const read = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics
+    .map(m => [m.name, m.value]));
+  const before = await read();
+  await page.waitForTimeout(10000);
+  const after = await read();
+  return { cpu: after.TaskDuration - before.TaskDuration, heap: after.JSHeapUsedSize };
+}
+
+const splash = [];
+for (let i = 0; i < 5; ++i) splash.push(await toSplash());
+console.log(`navigation to splash: median ${median(splash).toFixed(0)} ms of ${splash.map(v => v.toFixed(0)).join(', ')}`);
+
+const empty = await (await browser.newContext()).newPage();
+await empty.goto('data:text/html,<title>empty</title>');
+const game = await openGame(browser, server.url);
+await waitForTable(game);
+await settledPixels(game);
+const [e, g] = await Promise.all([idle(empty), idle(game)]);
+console.log(`idle 10 s, renderer main thread: table ${(g.cpu * 1000).toFixed(1)} ms, empty page ${(e.cpu * 1000).toFixed(1)} ms`);
+const wasm = await game.evaluate(() => Module.HEAPU8.length);
+console.log(`JS heap ${(g.heap / 1048576).toFixed(1)} MB (empty page ${(e.heap / 1048576).toFixed(1)} MB), wasm memory ${(wasm / 1048576).toFixed(1)} MB`);
+
+const deals = [];
+for (let i = 0; i < 5; ++i) {
+  const start = Date.now();
+  await game.mouse.click(680, 560);
+  await waitForState(game, s => s.phase === Phase.Drawing && !s.cards.includes(52), 'the deal', 15000);
+  deals.push(Date.now() - start);
+  await game.mouse.click(760, 560);
+  await waitForState(game, s => s.phase === Phase.Betting, 'the draw');
+  await settledPixels(game);
+}
+console.log(`Bet Max to the fifth card: median ${median(deals)} ms of ${deals.join(', ')}`);
+await browser.close();
+server.close();
