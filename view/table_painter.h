@@ -49,5 +49,5 @@ void RefreshButtons(int update);
 // Called by the shell on every paint request, focus gain, display change and
 // New, and by the saved-game reader: composes the whole table from the clean
 // background and copies it to the main window in one copy. Before the first
-// NewGame it only paints the client area black. window is ignored.
-void RepaintTable(int window);
+// NewGame it only paints the client area black.
+void RepaintTable();
