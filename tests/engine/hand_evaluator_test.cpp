@@ -171,4 +171,45 @@ TEST(HandEvaluator, LosingHandClearsEarlierMarksAndChangesNothingElse) {
   EXPECT_EQ(std::memcmp(&marksRestored, &before, sizeof before), 0);
 }
 
+Classified Classify(const Hand& hand) {
+  const HandValue value = ClassifyHand(hand.data());
+  Classified result{value.rank, {}};
+  std::copy(value.marks, value.marks + CardPlaceCount, result.marks.begin());
+  return result;
+}
+
+TEST(ClassifyHand, ExamplesGiveTheirRankAndMarksWithoutTheGame) {
+  for (const Example& e : Examples) {
+    SCOPED_TRACE(::testing::PrintToString(e.cards));
+    std::fill(Game.scoringMarks, Game.scoringMarks + CardPlaceCount, 7);
+    std::fill(Game.cards, Game.cards + CardPlaceCount, CardBack);
+    const GameState before = Game;
+    const Classified got = Classify(e.cards);
+    EXPECT_EQ(got.rank, e.rank);
+    EXPECT_EQ(got.marks, e.marks);
+    EXPECT_EQ(std::memcmp(&Game, &before, sizeof before), 0);
+  }
+}
+
+TEST(ClassifyHand, EveryHandAgreesWithTheCountingAndWithWhatEvaluateHandStores) {
+  int64_t wrongRanks = 0, wrongMarks = 0, stored = 0, visited = 0;
+  Hand hand;
+  for (hand[0] = 0; hand[0] < DeckSize; ++hand[0])
+    for (hand[1] = hand[0] + 1; hand[1] < DeckSize; ++hand[1])
+      for (hand[2] = hand[1] + 1; hand[2] < DeckSize; ++hand[2])
+        for (hand[3] = hand[2] + 1; hand[3] < DeckSize; ++hand[3])
+          for (hand[4] = hand[3] + 1; hand[4] < DeckSize; ++hand[4]) {
+            const Classified got = Classify(hand);
+            const Classified expected = ClassifyByCounting(hand);
+            wrongRanks += got.rank != expected.rank;
+            wrongMarks += got.marks != expected.marks;
+            // EvaluateHand on one hand in 97 shows it stores what it got.
+            if (++visited % 97 != 0) continue;
+            stored += Evaluate(hand) != got.rank || CurrentMarks() != got.marks;
+          }
+  EXPECT_EQ(wrongRanks, 0);
+  EXPECT_EQ(wrongMarks, 0);
+  EXPECT_EQ(stored, 0);
+}
+
 }  // namespace
