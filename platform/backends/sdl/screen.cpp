@@ -1,3 +1,5 @@
+// Implements (platform/backend.h): BackendStart, BackendPresent,
+// BackendShowMinimized.
 // The desktop: one borderless window over the whole display, showing the
 // composed screen rectangle by rectangle, scaled by a whole number on a
 // large display.

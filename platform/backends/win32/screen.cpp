@@ -1,3 +1,5 @@
+// Implements (platform/backend.h): BackendStart, BackendPresent,
+// BackendShowMinimized.
 // The desktop on Windows: one popup window over the primary monitor, showing
 // the composed screen rectangle by rectangle with SetDIBitsToDevice, or
 // stretched by a whole number on a large monitor.
