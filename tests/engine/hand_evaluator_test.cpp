@@ -73,21 +73,29 @@ Marks CurrentMarks() {
   return marks;
 }
 
-TEST(HandEvaluator, EveryHandHasTheKnownCountsAndMarksItsCombination) {
-  int64_t counts[HandRankCount] = {};
-  int64_t wrongMarks = 0, wrongRanks = 0;
+// Calls visit once for each of the 2,598,960 hands, its cards ascending.
+template <typename Visit>
+void ForEveryHand(Visit&& visit) {
   Hand hand;
   for (hand[0] = 0; hand[0] < DeckSize; ++hand[0])
     for (hand[1] = hand[0] + 1; hand[1] < DeckSize; ++hand[1])
       for (hand[2] = hand[1] + 1; hand[2] < DeckSize; ++hand[2])
         for (hand[3] = hand[2] + 1; hand[3] < DeckSize; ++hand[3])
           for (hand[4] = hand[3] + 1; hand[4] < DeckSize; ++hand[4]) {
-            const HandRank rank = Evaluate(hand);
-            const Classified expected = ClassifyByCounting(hand);
-            ++counts[rank];
-            wrongRanks += rank != expected.rank;
-            wrongMarks += CurrentMarks() != expected.marks;
+            visit(static_cast<const Hand&>(hand));
           }
+}
+
+TEST(HandEvaluator, EveryHandHasTheKnownCountsAndMarksItsCombination) {
+  int64_t counts[HandRankCount] = {};
+  int64_t wrongMarks = 0, wrongRanks = 0;
+  ForEveryHand([&](const Hand& hand) {
+    const HandRank rank = Evaluate(hand);
+    const Classified expected = ClassifyByCounting(hand);
+    ++counts[rank];
+    wrongRanks += rank != expected.rank;
+    wrongMarks += CurrentMarks() != expected.marks;
+  });
   const int64_t known[HandRankCount] = {2062860, 337920, 123552, 54912, 10200,
                                         5108,    3744,   624,    36,    4};
   for (int r = 0; r < HandRankCount; ++r) EXPECT_EQ(counts[r], known[r]) << "rank " << r;
@@ -193,20 +201,15 @@ TEST(ClassifyHand, ExamplesGiveTheirRankAndMarksWithoutTheGame) {
 
 TEST(ClassifyHand, EveryHandAgreesWithTheCountingAndWithWhatEvaluateHandStores) {
   int64_t wrongRanks = 0, wrongMarks = 0, stored = 0, visited = 0;
-  Hand hand;
-  for (hand[0] = 0; hand[0] < DeckSize; ++hand[0])
-    for (hand[1] = hand[0] + 1; hand[1] < DeckSize; ++hand[1])
-      for (hand[2] = hand[1] + 1; hand[2] < DeckSize; ++hand[2])
-        for (hand[3] = hand[2] + 1; hand[3] < DeckSize; ++hand[3])
-          for (hand[4] = hand[3] + 1; hand[4] < DeckSize; ++hand[4]) {
-            const Classified got = Classify(hand);
-            const Classified expected = ClassifyByCounting(hand);
-            wrongRanks += got.rank != expected.rank;
-            wrongMarks += got.marks != expected.marks;
-            // EvaluateHand on one hand in 97 shows it stores what it got.
-            if (++visited % 97 != 0) continue;
-            stored += Evaluate(hand) != got.rank || CurrentMarks() != got.marks;
-          }
+  ForEveryHand([&](const Hand& hand) {
+    const Classified got = Classify(hand);
+    const Classified expected = ClassifyByCounting(hand);
+    wrongRanks += got.rank != expected.rank;
+    wrongMarks += got.marks != expected.marks;
+    // EvaluateHand on one hand in 97 shows it stores what it got.
+    if (++visited % 97 != 0) return;
+    stored += Evaluate(hand) != got.rank || CurrentMarks() != got.marks;
+  });
   EXPECT_EQ(wrongRanks, 0);
   EXPECT_EQ(wrongMarks, 0);
   EXPECT_EQ(stored, 0);
