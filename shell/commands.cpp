@@ -34,7 +34,7 @@ void RunCommand(int id) {
       break;
     case CommandNew:
       NewGame();
-      RepaintTable(MainWindowId);
+      RepaintTable();
       break;
     case CommandOpen:
       OpenSavedGame();
@@ -81,7 +81,7 @@ int MayReplaceGame() {
           : 0;
   if (answer == 1) {
     if (SaveGame(0) != 0) return 0;
-    RepaintTable(MainWindowId);
+    RepaintTable();
     return 1;
   }
   return answer == 0;

@@ -68,7 +68,7 @@ void OpenGameNamed(int askName) {
   if (OpenGameFile(Game.fileName, askName) <= 0) return;
   ReadGameData();
   CloseDataFile();
-  RepaintTable(MainWindowId);
+  RepaintTable();
 }
 
 int CreateGameFile(char* path, int askName) {

@@ -1,5 +1,5 @@
-// Implements: the message boxes' backend part (box_backend.h). The page
-// shows message boxes as the core draws them; nothing to record.
+// Implements (platform/backend.h): BackendBoxOpened, BackendBoxClosed. The
+// page shows message boxes as the core draws them; nothing to record.
 #include "platform/rooms/boxes/box_backend.h"
 
 void BackendBoxOpened(const BoxRecord&) {}

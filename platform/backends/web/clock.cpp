@@ -1,4 +1,4 @@
-// Implements: ClockNowMs from the page's monotonic clock, ClockSleepMs as a
+// Implements (platform/backend.h): ClockNowMs from the page's monotonic clock, ClockSleepMs as a
 // sleep that lets the browser run (the page's events meanwhile wait in the
 // backend's queue).
 #include "platform/clock.h"

@@ -1,4 +1,5 @@
-// Implements: BackendPumpInput, BackendWaitInput, BackendReadDevice. The
+// Implements (platform/backend.h): BackendPumpInput, BackendWaitInput,
+// BackendReadDevice. The
 // page's events (html5.h callbacks, which run while the program sleeps)
 // become the core's input events in a queue of the backend; the pump hands
 // them on. A wait sleeps until an event or its deadline, so an idle page

@@ -1,4 +1,5 @@
-# The game in a page: tallowmere-poker.js and .wasm, with the page, its
+# Included by shell/CMakeLists.txt for the game's target in a page:
+# tallowmere-poker.js and .wasm, with the page, its
 # script (page/page.js, run before main), the fonts and the help file laid
 # beside them in page/ of the build folder, which is what a web host serves.
 set(page_dir ${PROJECT_BINARY_DIR}/page)
@@ -19,8 +20,6 @@ set(page_fonts
     ${POKER_FONT_DIR}/truetype/liberation2/LiberationMono-BoldItalic.ttf
     ${POKER_FONT_DIR}/opentype/kaushanscript/KaushanScript-Regular.otf)
 
-add_executable(tallowmere-poker main.cpp)
-target_link_libraries(tallowmere-poker PRIVATE shell platform_web)
 set_target_properties(tallowmere-poker PROPERTIES SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${page_dir})
 # Modal loops nest a few deep, each with its windows' procedures on the

@@ -1,4 +1,4 @@
-// Implements: BackendClaimRunningCopy. The page takes its Web Lock before
+// Implements (platform/backend.h): BackendClaimRunningCopy. The page takes its Web Lock before
 // the program starts, and a second tab never starts it, so the program is
 // always the only copy here.
 #include "platform/backend.h"

@@ -1,5 +1,7 @@
-// Implements: BackendStart, BackendPresent, BackendShowMinimized; the
-// desktop's size from the page's and the page's resize as a display change.
+// Implements (platform/backend.h): BackendStart, BackendPresent,
+// BackendShowMinimized; the desktop's size from the page's, and the page's
+// resize as a display change, told by ScreenSetMode itself: the page's fit
+// scales a small page down, which DisplaySizeChanged's whole numbers do not.
 // The composed screen is shown on the page's one canvas by putImageData. A
 // large page shows the desktop at a whole-number scale, a page smaller than
 // the table shows an 800 x 600 desktop scaled down to fit; the canvas's own

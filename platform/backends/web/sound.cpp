@@ -1,4 +1,5 @@
-// Implements: BackendSoundPlaying, BackendSoundStart, BackendSoundRequested.
+// Implements (platform/backend.h): BackendSoundPlaying, BackendSoundStart,
+// BackendSoundRequested.
 // One voice through WebAudio: each wave becomes an AudioBuffer played once,
 // and a new one stops the last. A page may make sound only after the
 // player's first click or key, so the context is made then; until then a

@@ -1,3 +1,16 @@
+// The web backend (Emscripten, in a page), against the checklist of
+// platform/backend.h:
+//   [x] screen (screen.cpp): the page's canvas, scaled to the page
+//   [x] input (input.cpp, keys.cpp): html5.h callbacks; waits sleep through
+//       ASYNCIFY until an event or their deadline
+//   [x] clock (clock.cpp): the page's monotonic clock
+//   [x] sound (sound.cpp): one WebAudio voice, from the first click or key
+//   [x] message boxes' hooks (boxes.cpp): nothing to record
+//   [x] running copy (running_copy.cpp): the page's Web Lock, taken before
+//       the program starts
+//   [ ] replaces the message boxes or the file chooser: no, the rooms draw them
+// The page around it is page/ (index.html, page.js), built by page.cmake.
+//
 // What the page backend's units share. Only platform/backends/web/ includes this.
 #pragma once
 
