@@ -6,25 +6,20 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { differences, exportBytes, launch, openGame, Phase, readPng, runDriver, serve,
-         settledPixels, state, waitForState, waitForTable } from './page.mjs';
+import { differences, exportBytes, openGame, Phase, readPng, runDriver, settledPixels, state,
+         useBrowser, waitForState, waitForTable } from './page.mjs';
 
 const BetOne = [600, 560], BetMax = [680, 560];
 const CardsRect = [50, 330, 755, 470];
 
-let server, browser, linux;
-before(async () => {
-  server = await serve();
-  browser = await launch();
+const shared = useBrowser();
+let linux;
+before(() => {
   // The Linux build's game: the first deal of the driver's fixed cards, saved.
   linux = runDriver(['wait 6500', 'click 680 560', 'rclick 400 300', 'move 400 311',
                      'click 500 377', 'type Linux', 'key Enter', 'shot saved']);
 });
-after(async () => {
-  await browser.close();
-  server.close();
-  linux.remove();
-});
+after(() => linux.remove());
 
 // File's submenu opens after the pointer has rested on File a moment.
 async function chooseInMenu(page, y) {
@@ -41,7 +36,7 @@ function importFile(page, name, buffer) {
 }
 
 test('Save As, a reload, and Open brings the same table back', async () => {
-  const page = await openGame(browser, server.url);
+  const page = await openGame(shared.browser, shared.server.url);
   await waitForTable(page);
   await page.mouse.click(...BetMax);
   const dealt = await waitForState(page, s => s.phase === Phase.Drawing, 'the deal');
@@ -70,7 +65,7 @@ test('Save As, a reload, and Open brings the same table back', async () => {
 test('Import of a file the Linux build saved, and Export gives the same 304 bytes', async () => {
   const file = readFileSync(join(linux.dir, 'start', 'Linux.dmr'));
   assert.equal(file.length, 304);
-  const page = await openGame(browser, server.url);
+  const page = await openGame(shared.browser, shared.server.url);
   await waitForTable(page);
   await importFile(page, 'Linux.dmr', file);
   await waitForState(page, s => s.phase === Phase.Drawing, 'the imported hand');
@@ -86,7 +81,7 @@ test('Import of a file the Linux build saved, and Export gives the same 304 byte
 });
 
 test('Import of a hostile file shows the notice, and the table still plays', async () => {
-  const page = await openGame(browser, server.url);
+  const page = await openGame(shared.browser, shared.server.url);
   await waitForTable(page);
   const table = await settledPixels(page);
   // A hand in the drawing phase with a card that no deck has.

@@ -3,23 +3,15 @@
 // payout is the pay table's for the hand drawn. The first click starts the
 // page's sound, and the deal is heard through WebAudio.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { handRank, launch, openGame, PayPerCoin, Phase, serve, state, waitForState,
+import { test } from 'node:test';
+import { handRank, openGame, PayPerCoin, Phase, useBrowser, waitForState,
          waitForTable } from './page.mjs';
 
 const BetMax = [680, 560], DealDraw = [760, 560];
 const CardX = [105, 254, 402, 550, 698], CardY = 400;
 const Back = 52;
 
-let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
+const shared = useBrowser();
 
 // Listens on the page's one voice; window.loudest keeps the largest sample.
 function listen(page) {
@@ -37,7 +29,7 @@ function listen(page) {
 }
 
 test('Bet Max, a hold, the draw and the payout, with the deal heard', async () => {
-  const page = await openGame(browser, server.url);
+  const page = await openGame(shared.browser, shared.server.url);
   await waitForTable(page);
   // A click on the felt: nothing to play, but the page may sound from now on.
   await page.mouse.click(400, 250);

@@ -1,18 +1,10 @@
 // The popup menu by a right click (the page's own context menu suppressed)
 // and by F1 (kept from the browser), and Escape closing it.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { differences, launch, openGame, serve, settledPixels, waitForTable } from './page.mjs';
+import { test } from 'node:test';
+import { differences, openGame, settledPixels, waitForTable, useBrowser } from './page.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
+const shared = useBrowser();
 
 // Where a menu opened at (400, 300) is drawn: its items below and beside it.
 const MenuRect = [330, 300, 470, 420];
@@ -27,7 +19,7 @@ async function expectMenu(page, table) {
 }
 
 test('a right click and F1 open the popup menu, and the browser keeps neither', async () => {
-  const page = await openGame(browser, server.url);
+  const page = await openGame(shared.browser, shared.server.url);
   await waitForTable(page);
   await page.evaluate(() => {
     window.kept = [];

@@ -10,6 +10,7 @@ import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 import { inflateSync } from 'node:zlib';
 import { createRequire } from 'node:module';
+import { after, before } from 'node:test';
 
 const require = createRequire(process.env.POKER_NODE_MODULES
   ? join(process.env.POKER_NODE_MODULES, 'x.js') : import.meta.url);
@@ -37,6 +38,21 @@ export function serve() {
   return new Promise(resolve => server.listen(0, '127.0.0.1', () => {
     resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() });
   }));
+}
+
+// Registers the file's before and after: one server and one browser for all
+// its tests, in the object returned (its server and browser).
+export function useBrowser() {
+  const shared = {};
+  before(async () => {
+    shared.server = await serve();
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser.close();
+    shared.server.close();
+  });
+  return shared;
 }
 
 export function launch() {

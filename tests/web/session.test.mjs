@@ -2,23 +2,15 @@
 // another and does not start, while the first plays on; and Escape answered
 // Yes ends the game with a page that offers to play again.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launch, openGame, serve, waitForState, waitForTable } from './page.mjs';
+import { test } from 'node:test';
+import { openGame, waitForState, waitForTable, useBrowser } from './page.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
+const shared = useBrowser();
 
 test('a second tab is told the game is open in another tab', async () => {
-  const first = await openGame(browser, server.url);
+  const first = await openGame(shared.browser, shared.server.url);
   await waitForTable(first);
-  const second = await openGame(browser, server.url, undefined, first.context());
+  const second = await openGame(shared.browser, shared.server.url, undefined, first.context());
   await second.waitForSelector('#elsewhere', { state: 'visible' });
   assert.match(await second.textContent('#elsewhere'), /open in another tab/);
   assert.equal(await second.evaluate(() => typeof Module.calledRun), 'undefined',
@@ -30,7 +22,7 @@ test('a second tab is told the game is open in another tab', async () => {
 });
 
 test('Escape and Yes end the game, and Play again starts it anew', async () => {
-  const page = await openGame(browser, server.url);
+  const page = await openGame(shared.browser, shared.server.url);
   await waitForTable(page);
   await page.keyboard.press('Escape');
   await page.waitForTimeout(300);

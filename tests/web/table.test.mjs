@@ -6,27 +6,22 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { join } from 'node:path';
-import { canvasPixels, differences, launch, openGame, readPng, runDriver, serve, settledPixels,
-         state, waitForState, waitForTable, Phase } from './page.mjs';
+import { canvasPixels, differences, openGame, Phase, readPng, runDriver, settledPixels, state,
+         useBrowser, waitForState, waitForTable } from './page.mjs';
 
 // The five cards of the table at 800 x 600.
 const CardsRect = [50, 330, 755, 470];
 const Tolerance = 0.02 * 800 * 600;
 
-let server, browser, shots;
-before(async () => {
-  server = await serve();
-  browser = await launch();
+const shared = useBrowser();
+let shots;
+before(() => {
   shots = runDriver(['shot splash', 'wait 6500', 'shot table']);
 });
-after(async () => {
-  await browser.close();
-  server.close();
-  shots.remove();
-});
+after(() => shots.remove());
 
 test('the splash, then by its timer the table, as the driver draws them', async () => {
-  const page = await openGame(browser, server.url);
+  const page = await openGame(shared.browser, shared.server.url);
   await waitForState(page, s => s.phase === Phase.NoTable, 'the program');
   const splash = readPng(join(shots.dir, 'splash.png'));
   let seen = await canvasPixels(page);
@@ -45,35 +40,32 @@ test('the splash, then by its timer the table, as the driver draws them', async 
   assert.deepEqual(page.problems, []);
 });
 
-test('a large page shows the desktop at twice the size, and clicks land on it', async () => {
-  const page = await openGame(browser, server.url, { width: 1700, height: 1300 });
-  await waitForTable(page);
-  const size = await page.evaluate(() => {
-    const c = document.getElementById('canvas');
-    return [c.width, c.height, c.clientWidth, c.clientHeight];
-  });
-  assert.deepEqual(size, [850, 650, 1700, 1300]);
-  // The table is centred on the 850 x 650 desktop: Bet One at (625, 585).
-  await page.mouse.click(625 * 2, 585 * 2);
-  await waitForState(page, s => s.bet === 1, 'Bet One');
-  assert.deepEqual(page.problems, []);
-});
+// A page's size, the canvas's pixels and CSS size, and where Bet One is on
+// the page.
+const Pages = [
+  { what: 'a large page shows the desktop at twice the size',
+    page: { width: 1700, height: 1300 }, canvas: [850, 650, 1700, 1300], betOne: [1250, 1170] },
+  { what: 'a small page shows the table scaled down to fit',
+    page: { width: 640, height: 480 }, canvas: [800, 600, 640, 480], betOne: [480, 448] },
+];
 
-test('a small page shows the table scaled down to fit, and clicks land on it', async () => {
-  const page = await openGame(browser, server.url, { width: 640, height: 480 });
-  await waitForTable(page);
-  const size = await page.evaluate(() => {
-    const c = document.getElementById('canvas');
-    return [c.width, c.height, c.clientWidth, c.clientHeight];
+for (const c of Pages) {
+  test(`${c.what}, and a click lands on Bet One`, async () => {
+    const page = await openGame(shared.browser, shared.server.url, c.page);
+    await waitForTable(page);
+    const size = await page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      return [canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight];
+    });
+    assert.deepEqual(size, c.canvas);
+    await page.mouse.click(...c.betOne);
+    await waitForState(page, s => s.bet === 1, 'Bet One');
+    assert.deepEqual(page.problems, []);
   });
-  assert.deepEqual(size, [800, 600, 640, 480]);
-  await page.mouse.click(600 * 0.8, 560 * 0.8);
-  await waitForState(page, s => s.bet === 1, 'Bet One');
-  assert.deepEqual(page.problems, []);
-});
+}
 
 test('a resized page is a display change: the table is laid out on the new desktop', async () => {
-  const page = await openGame(browser, server.url, { width: 800, height: 600 });
+  const page = await openGame(shared.browser, shared.server.url, { width: 800, height: 600 });
   await waitForTable(page);
   await page.setViewportSize({ width: 1000, height: 700 });
   await page.waitForFunction(() => document.getElementById('canvas').width === 1000);

@@ -5,20 +5,12 @@
 set(page_dir ${PROJECT_BINARY_DIR}/page)
 set(page_source ${PROJECT_SOURCE_DIR}/platform/backends/web/page)
 set(POKER_FONT_DIR /usr/share/fonts CACHE PATH "Where the Debian font packages put their files")
-set(page_fonts
-    ${POKER_FONT_DIR}/truetype/liberation2/LiberationSans-Regular.ttf
-    ${POKER_FONT_DIR}/truetype/liberation2/LiberationSans-Bold.ttf
-    ${POKER_FONT_DIR}/truetype/liberation2/LiberationSans-Italic.ttf
-    ${POKER_FONT_DIR}/truetype/liberation2/LiberationSans-BoldItalic.ttf
-    ${POKER_FONT_DIR}/truetype/liberation2/LiberationSerif-Regular.ttf
-    ${POKER_FONT_DIR}/truetype/liberation2/LiberationSerif-Bold.ttf
-    ${POKER_FONT_DIR}/truetype/liberation2/LiberationSerif-Italic.ttf
-    ${POKER_FONT_DIR}/truetype/liberation2/LiberationSerif-BoldItalic.ttf
-    ${POKER_FONT_DIR}/truetype/liberation2/LiberationMono-Regular.ttf
-    ${POKER_FONT_DIR}/truetype/liberation2/LiberationMono-Bold.ttf
-    ${POKER_FONT_DIR}/truetype/liberation2/LiberationMono-Italic.ttf
-    ${POKER_FONT_DIR}/truetype/liberation2/LiberationMono-BoldItalic.ttf
-    ${POKER_FONT_DIR}/opentype/kaushanscript/KaushanScript-Regular.otf)
+set(page_fonts ${POKER_FONT_DIR}/opentype/kaushanscript/KaushanScript-Regular.otf)
+foreach(family Sans Serif Mono)
+  foreach(style Regular Bold Italic BoldItalic)
+    list(APPEND page_fonts ${POKER_FONT_DIR}/truetype/liberation2/Liberation${family}-${style}.ttf)
+  endforeach()
+endforeach()
 
 set_target_properties(tallowmere-poker PROPERTIES SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${page_dir})
