@@ -29,23 +29,40 @@ void ReportNoDisplay(const char* why) {
   std::fprintf(stderr, "%s: no display found: %s\n", program_invocation_short_name, why);
 }
 
-// Picks the video driver so that SDL never falls back to a display nobody
-// sees; returns 0 when there is no display to open. A driver the user chose
-// stays chosen.
-int ChooseVideoDriver() {
-  const char* chosen = std::getenv("SDL_VIDEODRIVER");
-  if (chosen != nullptr && *chosen != 0) return 1;
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if (x11 != nullptr && *x11 != 0) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-  } else if (wayland != nullptr && *wayland != 0) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
-  } else {
+int IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != 0;
+}
+
+// Starts SDL's video on a display somebody sees: X11 where DISPLAY is set,
+// else (or when that server is gone) Wayland where WAYLAND_DISPLAY is set,
+// so that SDL never falls back to an invisible one. A driver the user chose
+// stays chosen. Returns 0, having said why, when no display opens.
+int StartVideo() {
+  if (IsSet("SDL_VIDEODRIVER")) {
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) return 1;
+    ReportNoDisplay(SDL_GetError());
+    return 0;
+  }
+  const char* drivers[2];
+  int count = 0;
+  if (IsSet("DISPLAY")) drivers[count++] = "x11";
+  if (IsSet("WAYLAND_DISPLAY")) drivers[count++] = "wayland";
+  if (count == 0) {
     ReportNoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
     return 0;
   }
-  return 1;
+  for (int i = 0; i < count; ++i) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers[i]);
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) return 1;
+  }
+  ReportNoDisplay(SDL_GetError());
+  return 0;
+}
+
+int DriverIs(const char* name) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && std::strcmp(driver, name) == 0;
 }
 
 int IsInvisibleDriver(const char* driver) {
@@ -53,14 +70,21 @@ int IsInvisibleDriver(const char* driver) {
          std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "evdev") == 0;
 }
 
+// Read by SDL's start of video.
 void SetHints() {
-  // The window surface then lives in X shared memory, with no GL context.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // The click that gives the window the focus plays, as on the original
   // platform (SDL would drop a press that comes right after a focus-in).
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+}
+
+// Read by the window's first surface.
+void ChooseFramebuffer() {
+  // On X11 the window surface then lives in X shared memory, with no GL
+  // context. Wayland has no such surface: there SDL's own choice, a texture
+  // through its renderer, is the one that shows.
+  if (DriverIs("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 void ReadDisplaySize(int* width, int* height) {
@@ -98,11 +122,11 @@ int OpenWindow() {
   scale = DesktopScale(displayWidth, displayHeight);
   Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN;
   // A Wayland client cannot place its window: it asks for the whole output.
-  if (std::strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0)
-    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (DriverIs("wayland")) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window =
       SDL_CreateWindow(program_invocation_short_name, 0, 0, displayWidth, displayHeight, flags);
-  if (window == nullptr) return 0;
+  // A window with nothing to draw on would hold the marker unseen.
+  if (window == nullptr || SDL_GetWindowSurface(window) == nullptr) return 0;
   SetWindowIcon();
   SdlWatchDisplayChanges(window);
   ClearWindow(1);
@@ -126,10 +150,12 @@ void FillPaletteValues(RowReader* r) {
 
 Uint32 PixelValue(const RowReader& r, const unsigned char* p) {
   if (r.screen.bitCount == 8) return r.palette[p[0]];
-  if (r.format->BytesPerPixel == 4 && r.format->Aloss == 8)
-    return static_cast<Uint32>(p[2]) << r.format->Rshift |
-           static_cast<Uint32>(p[1]) << r.format->Gshift |
-           static_cast<Uint32>(p[0]) << r.format->Bshift;
+  // Eight bits a channel (X shared memory's, or a renderer's texture with
+  // an opaque alpha): shifts, without SDL's general mapping.
+  const SDL_PixelFormat* f = r.format;
+  if (f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0)
+    return static_cast<Uint32>(p[2]) << f->Rshift | static_cast<Uint32>(p[1]) << f->Gshift |
+           static_cast<Uint32>(p[0]) << f->Bshift | f->Amask;
   return SDL_MapRGB(r.format, p[2], p[1], p[0]);
 }
 
@@ -173,12 +199,9 @@ void ShowMainTitle() {
 }  // namespace
 
 int BackendStart() {
-  if (!ChooseVideoDriver()) return 0;
   SetHints();
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    ReportNoDisplay(SDL_GetError());
-    return 0;
-  }
+  if (!StartVideo()) return 0;
+  ChooseFramebuffer();
   if (IsInvisibleDriver(SDL_GetCurrentVideoDriver())) {
     ReportNoDisplay("only an invisible video driver is available");
     SDL_Quit();
