@@ -22,6 +22,10 @@ constexpr int PollWaitMs = 5;
 // Characters taken from one text event at most.
 constexpr int TextLimit = 32;
 
+// A second copy's request waits for the focus-in that the window
+// manager's activation brings.
+int forwardPending = 0;
+
 Point lastPointer{-1, -1};
 int lastButtons = -1;
 
@@ -77,6 +81,8 @@ void HandleWindowEvent(const SDL_WindowEvent& e) {
   switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       DeliverInput(InputEvent{InputFocusIn, 0, 0, 0, 0});
+      if (forwardPending) SdlBroughtForward();
+      forwardPending = 0;
       SdlCheckDisplaySize();
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -162,8 +168,11 @@ int DeliverArrived(int takeRequests) {
   DeliverHeld();
   if (takeRequests && SdlTakeRaiseRequest()) {
     RunningCopyRaiseRequested();
-    SdlBringForward();
-    SdlBroughtForward();
+    if (SdlBringForward()) {
+      SdlBroughtForward();
+    } else {
+      forwardPending = 1;
+    }
     ++count;
   }
   return count;

@@ -128,6 +128,7 @@ int OpenWindow() {
   // A window with nothing to draw on would hold the marker unseen.
   if (window == nullptr || SDL_GetWindowSurface(window) == nullptr) return 0;
   SetWindowIcon();
+  SdlCatchXErrors(window);
   SdlWatchDisplayChanges(window);
   ClearWindow(1);
   // The X server may not have told SDL the display's size; the window knows.
@@ -271,10 +272,12 @@ void SdlCheckDisplaySize() {
   ScreenSetMode(width / scale, height / scale, 24);
 }
 
-void SdlBringForward() {
-  if (window == nullptr) return;
+int SdlBringForward() {
+  if (window == nullptr) return 1;
+  if (SdlAskManagerToActivate(window)) return 0;
   SDL_RestoreWindow(window);
   SdlTakeFocus();
+  return 1;
 }
 
 void SdlTakeFocus() {

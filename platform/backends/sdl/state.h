@@ -17,11 +17,21 @@ void SdlPresentAll();
 void SdlCheckDisplaySize();
 
 // Restores the window and brings it to the front of the desktop with the
-// keyboard focus.
-void SdlBringForward();
+// keyboard focus, or asks the window manager to: 1 when it is forward now,
+// 0 when the focus-in will tell. Never waits.
+int SdlBringForward();
 
 // Raises the window and gives it the keyboard focus.
 void SdlTakeFocus();
+
+// Asks the window manager to show the window on the player's desktop with
+// the focus, restoring it (_NET_ACTIVE_WINDOW); 0 where no manager takes that
+// request.
+int SdlAskManagerToActivate(SDL_Window* window);
+
+// Makes X errors from then on logged, once for each kind of request, instead
+// of ending the program; nothing where the display is not X11.
+void SdlCatchXErrors(SDL_Window* window);
 
 // Called with each event before it is handed on: a press that comes while
 // the window lacks the keyboard focus is the click that activates it; the
@@ -67,7 +77,8 @@ int SdlKeyCode(SDL_Keycode key);
 int SdlTakeRaiseRequest();
 
 // Called on the main thread once a second copy's request has brought the
-// window forward: the second copy gets its answer then.
+// window forward (or with the focus-in that followed the window manager's
+// activation): the second copy gets its answer then.
 void SdlBroughtForward();
 
 // Called when the video subsystem is up and down: a request from a second
