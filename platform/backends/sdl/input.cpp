@@ -150,8 +150,7 @@ void DeliverHeld() {
 }
 
 void HandleEvent(const SDL_Event& e) {
-  if (SdlHoldForFocus(e)) return;
-  Dispatch(e);
+  if (!SdlHoldForFocus(e)) Dispatch(e);
   DeliverHeld();
 }
 

@@ -36,8 +36,9 @@ void SdlCatchXErrors(SDL_Window* window);
 // Called with each event before it is handed on: a press that comes while
 // the window lacks the keyboard focus is the click that activates it; the
 // window takes the focus, and the press, with the events after it, is kept
-// back until the focus-in has been handed on, or for FocusWaitMs at most.
-// Returns 1 when the event was kept back.
+// back until the focus-in has been handed on, or for FocusWaitMs at most;
+// once they may go, later events queue behind them. Returns 1 when the
+// event was kept back.
 int SdlHoldForFocus(const SDL_Event& event);
 
 // The next event kept back that may be handed on now (the focus has come or
