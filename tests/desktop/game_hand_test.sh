@@ -13,7 +13,7 @@ meters_show 997 0 3 || fail "three coins bet: the meters are wrong"
 # of the deal, and takes ten screens a start of the grabber, which is what
 # costs most under load.
 shoot_deal() {
-  local batch=0 end=$(($(date +%s%N) + 3500000000))
+  local batch=0 end=$(($(date +%s%N) + 3000000000))
   while [ "$(date +%s%N)" -lt "$end" ]; do
     batch=$((batch + 1))
     import -window root -snaps 10 -pause 0 "$WORK/deal_$(printf %03d "$batch")_%02d.bmp"

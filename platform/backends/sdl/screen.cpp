@@ -19,8 +19,7 @@ namespace {
 
 SDL_Window* window = nullptr;
 int scale = 1;
-int displayWidth = 0;  // the display's size in its own pixels
-int displayHeight = 0;
+Rect display{0, 0, 0, 0};  // the monitor the window covers, in the root's pixels
 
 constexpr int IconResource = 176;
 constexpr int IconSide = 32;
@@ -87,14 +86,27 @@ void ChooseFramebuffer() {
   if (DriverIs("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
-void ReadDisplaySize(int* width, int* height) {
-  if (SdlRootSize(window, width, height)) return;
-  SDL_DisplayMode mode;
-  const int index = window != nullptr ? SDL_GetWindowDisplayIndex(window) : 0;
-  if (SDL_GetDesktopDisplayMode(index < 0 ? 0 : index, &mode) == 0) {
-    *width = mode.w;
-    *height = mode.h;
+int DisplayWidth() { return display.right - display.left; }
+int DisplayHeight() { return display.bottom - display.top; }
+
+// The monitor to cover now; SDL's first display (the primary) where the X
+// server cannot say. Returns 1 when it differs from the one covered.
+int ReadDisplay() {
+  Rect area = display;
+  if (!SdlPrimaryMonitor(window, &area)) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(0, &bounds) == 0)
+      area = Rect{bounds.x, bounds.y, bounds.x + bounds.w, bounds.y + bounds.h};
   }
+  if (RectIsEmpty(area) || std::memcmp(&area, &display, sizeof area) == 0) return 0;
+  display = area;
+  scale = DesktopScale(DisplayWidth(), DisplayHeight());
+  return 1;
+}
+
+void PlaceWindow() {
+  SDL_SetWindowPosition(window, display.left, display.top);
+  SDL_SetWindowSize(window, DisplayWidth(), DisplayHeight());
 }
 
 void SetWindowIcon() {
@@ -117,22 +129,23 @@ void ClearWindow(int show) {
 }
 
 int OpenWindow() {
-  ReadDisplaySize(&displayWidth, &displayHeight);
-  if (displayWidth < 1 || displayHeight < 1) return 0;
-  scale = DesktopScale(displayWidth, displayHeight);
+  if (!ReadDisplay()) return 0;
   Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN;
   // A Wayland client cannot place its window: it asks for the whole output.
   if (DriverIs("wayland")) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window =
-      SDL_CreateWindow(program_invocation_short_name, 0, 0, displayWidth, displayHeight, flags);
+      SDL_CreateWindow(program_invocation_short_name, display.left, display.top, DisplayWidth(),
+                       DisplayHeight(), flags);
   // A window with nothing to draw on would hold the marker unseen.
   if (window == nullptr || SDL_GetWindowSurface(window) == nullptr) return 0;
   SetWindowIcon();
   SdlCatchXErrors(window);
   SdlWatchDisplayChanges(window);
+  // The X server may not have told SDL the display's size, nor of monitors
+  // that share an output; the window can ask it.
+  if (ReadDisplay()) PlaceWindow();
+  SdlAskFullscreen(window);
   ClearWindow(1);
-  // The X server may not have told SDL the display's size; the window knows.
-  ReadDisplaySize(&displayWidth, &displayHeight);
   return 1;
 }
 
@@ -216,7 +229,7 @@ int BackendStart() {
     return 0;
   }
   SdlRunningCopyWakeable(1);
-  return ScreenSetMode(displayWidth / scale, displayHeight / scale, 24);
+  return ScreenSetMode(DisplayWidth() / scale, DisplayHeight() / scale, 24);
 }
 
 void BackendPresent(const Surface& screen, const Rect& rect) {
@@ -260,16 +273,10 @@ void SdlPresentAll() {
 
 void SdlCheckDisplaySize() {
   if (window == nullptr) return;
-  int width = displayWidth, height = displayHeight;
-  ReadDisplaySize(&width, &height);
-  if (width < 1 || height < 1 || (width == displayWidth && height == displayHeight)) return;
-  displayWidth = width;
-  displayHeight = height;
-  scale = DesktopScale(width, height);
-  SDL_SetWindowPosition(window, 0, 0);
-  SDL_SetWindowSize(window, width, height);
+  if (!ReadDisplay()) return;
+  PlaceWindow();
   ClearWindow(1);
-  ScreenSetMode(width / scale, height / scale, 24);
+  ScreenSetMode(DisplayWidth() / scale, DisplayHeight() / scale, 24);
 }
 
 int SdlBringForward() {

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include "platform/geometry.h"
+
 // The one window over the whole display, or null before BackendStart.
 SDL_Window* SdlWindow();
 
@@ -28,6 +30,11 @@ void SdlTakeFocus();
 // the focus, restoring it (_NET_ACTIVE_WINDOW); 0 where no manager takes that
 // request.
 int SdlAskManagerToActivate(SDL_Window* window);
+
+// Asks the window manager to show the window as a fullscreen one
+// (_NET_WM_STATE_FULLSCREEN), on the monitor it covers and above panels;
+// nothing where no manager runs.
+void SdlAskFullscreen(SDL_Window* window);
 
 // Makes X errors from then on logged, once for each kind of request, instead
 // of ending the program; nothing where the display is not X11.
@@ -57,9 +64,10 @@ void SdlWatchDisplayChanges(SDL_Window* window);
 // 1 for the event that tells of a change of the screen's size.
 int SdlIsDisplayChange(const SDL_Event& event);
 
-// The display's size as the X server has it now (the root window), for a
-// desktop of one display; 0 where that cannot be read (not X11).
-int SdlRootSize(SDL_Window* window, int* width, int* height);
+// The monitor the window covers as the X server has it now, in the root's
+// pixels: the primary of RandR's monitors, or the root window for a desktop
+// of one display; 0 where that cannot be read (not X11).
+int SdlPrimaryMonitor(SDL_Window* window, Rect* area);
 
 // Starts the audio subsystem, if there is one; without it the program is
 // silent.

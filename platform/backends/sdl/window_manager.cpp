@@ -80,17 +80,17 @@ int ManagerActivates(Display* display) {
   return 0;
 }
 
-// Sends a window manager's request about window to the root; first is the
-// request's first item (for an activation 2, as a pager asks: the player
-// asked for the game by starting it again).
-void AskManager(Display* display, ::Window window, const char* request, long first) {
+// Sends a window manager's request about window to the root, with its
+// first two items.
+void AskManager(Display* display, ::Window window, const char* request, long first,
+                long second) {
   XEvent e{};
   e.xclient.type = ClientMessage;
   e.xclient.window = window;
   e.xclient.message_type = XInternAtom(display, request, False);
   e.xclient.format = 32;
   e.xclient.data.l[0] = first;
-  e.xclient.data.l[1] = CurrentTime;
+  e.xclient.data.l[1] = second;
   XSendEvent(display, DefaultRootWindow(display), False,
              SubstructureRedirectMask | SubstructureNotifyMask, &e);
 }
@@ -105,7 +105,7 @@ void ShowDesktopOf(Display* display, ::Window window) {
       ReadProperty(display, root, "_NET_CURRENT_DESKTOP", XA_CARDINAL, &current, 1) != 1)
     return;
   // 0xFFFFFFFF: on every desktop.
-  if (desktop != current && desktop != 0xFFFFFFFFL) AskManager(display, root, "_NET_CURRENT_DESKTOP", desktop);
+  if (desktop != current && desktop != 0xFFFFFFFFL) AskManager(display, root, "_NET_CURRENT_DESKTOP", desktop, CurrentTime);
 }
 
 }  // namespace
@@ -119,7 +119,19 @@ int SdlAskManagerToActivate(SDL_Window* window) {
   Display* display = XDisplayOf(window, &id);
   if (display == nullptr || !ManagerActivates(display)) return 0;
   ShowDesktopOf(display, id);
-  AskManager(display, id, "_NET_ACTIVE_WINDOW", 2);
+  // 2: as a pager asks, for the player, who asked for the game by starting
+  // it again.
+  AskManager(display, id, "_NET_ACTIVE_WINDOW", 2, CurrentTime);
   XFlush(display);
   return 1;
+}
+
+void SdlAskFullscreen(SDL_Window* window) {
+  ::Window id = 0;
+  Display* display = XDisplayOf(window, &id);
+  if (display == nullptr) return;
+  constexpr long Add = 1;
+  AskManager(display, id, "_NET_WM_STATE", Add,
+             static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False)));
+  XFlush(display);
 }
