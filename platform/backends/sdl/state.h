@@ -31,6 +31,11 @@ void SdlTakeFocus();
 // request.
 int SdlAskManagerToActivate(SDL_Window* window);
 
+// Without a window manager, raises the window above the other programs'
+// (nobody else stacks it); nothing under one, which stacks as the player
+// asks.
+void SdlRaiseUnmanaged(SDL_Window* window);
+
 // Asks the window manager to show the window as a fullscreen one
 // (_NET_WM_STATE_FULLSCREEN), on the monitor it covers and above panels;
 // nothing where no manager runs.

@@ -126,6 +126,14 @@ int SdlAskManagerToActivate(SDL_Window* window) {
   return 1;
 }
 
+void SdlRaiseUnmanaged(SDL_Window* window) {
+  ::Window id = 0;
+  Display* display = XDisplayOf(window, &id);
+  if (display == nullptr || ManagerActivates(display)) return;
+  XRaiseWindow(display, id);
+  XFlush(display);
+}
+
 void SdlAskFullscreen(SDL_Window* window) {
   ::Window id = 0;
   Display* display = XDisplayOf(window, &id);
