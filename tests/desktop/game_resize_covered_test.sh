@@ -7,11 +7,7 @@ start_xvfb 1024 768
 add_mode 800 600
 use_desktop 1024 768 1
 start_game game 50
-bet_one_and_deal
-sleep 2.5
-screen
-read -r -a dealt < <(cards)
-for c in "${dealt[@]}"; do [ "$c" -ge 0 ] || fail "dealt: ${dealt[*]}"; done
+deal_one_coin_hand
 timeout -k 1 40 xmessage -geometry 1024x768+0+0 cover >/dev/null 2>&1 &
 COVER=$!
 STARTED+=($COVER)
