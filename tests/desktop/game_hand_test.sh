@@ -13,7 +13,7 @@ meters_show 997 0 3 || fail "three coins bet: the meters are wrong"
 # of the deal, and takes ten screens a start of the grabber, which is what
 # costs most under load.
 shoot_deal() {
-  local batch=0 end=$(($(date +%s%N) + 3000000000))
+  local batch=0 end=$(($(date +%s%N) + 5000000000))
   while [ "$(date +%s%N)" -lt "$end" ]; do
     batch=$((batch + 1))
     import -window root -snaps 10 -pause 0 "$WORK/deal_$(printf %03d "$batch")_%02d.bmp"
@@ -25,8 +25,14 @@ STARTED+=($SHOOTER)
 sleep 0.2
 click_button 2
 wait "$SHOOTER"
+# A screen the same as the one before shows the same faces: only the
+# changes are looked at.
 seen=""
+previous=""
 for shot in "$WORK"/deal_*.bmp; do
+  sum=$(sha1sum <"$shot")
+  [ "$sum" = "$previous" ] && continue
+  previous=$sum
   cp "$shot" "$WORK/screen.bmp"
   faces=0
   for c in $(cards); do [ "$c" -ge 0 ] && faces=$((faces + 1)); done
