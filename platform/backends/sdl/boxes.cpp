@@ -1,3 +1,4 @@
+// Implements (platform/backend.h): BackendBoxOpened, BackendBoxClosed.
 // The desktop shows message boxes as the core draws them, in the one
 // window: a box that opens brings that window above other programs' where
 // no window manager does, or the box would open unseen under them.

@@ -1,3 +1,5 @@
+// Implements (platform/backend.h): BackendStart, BackendPresent,
+// BackendShowMinimized.
 // The desktop: one borderless window over the whole display, showing the
 // composed screen rectangle by rectangle, scaled by a whole number on a
 // large display.
@@ -12,6 +14,7 @@
 #include "platform/screen.h"
 #include "platform/desktop_scale.h"
 #include "platform/desktop_window.h"
+#include "platform/display_change.h"
 #include "platform/backends/sdl/state.h"
 #include "resources/resource_table.h"
 
@@ -100,7 +103,6 @@ int ReadDisplay() {
   }
   if (RectIsEmpty(area) || std::memcmp(&area, &display, sizeof area) == 0) return 0;
   display = area;
-  scale = DesktopScale(DisplayWidth(), DisplayHeight());
   return 1;
 }
 
@@ -128,8 +130,16 @@ void ClearWindow(int show) {
   if (show) SDL_UpdateWindowSurface(window);
 }
 
+// Lays the window, black, over the monitor it now covers.
+void FitWindow(const DisplayFit& fit) {
+  scale = fit.scale;
+  PlaceWindow();
+  ClearWindow(1);
+}
+
 int OpenWindow() {
   if (!ReadDisplay()) return 0;
+  scale = DesktopScale(DisplayWidth(), DisplayHeight());
   Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN;
   // A Wayland client cannot place its window: it asks for the whole output.
   if (DriverIs("wayland")) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -143,7 +153,10 @@ int OpenWindow() {
   SdlWatchDisplayChanges(window);
   // The X server may not have told SDL the display's size, nor of monitors
   // that share an output; the window can ask it.
-  if (ReadDisplay()) PlaceWindow();
+  if (ReadDisplay()) {
+    scale = DesktopScale(DisplayWidth(), DisplayHeight());
+    PlaceWindow();
+  }
   SdlAskFullscreen(window);
   ClearWindow(1);
   return 1;
@@ -273,10 +286,11 @@ void SdlPresentAll() {
 
 void SdlCheckDisplaySize() {
   if (window == nullptr) return;
+  const Rect was = display;
   if (!ReadDisplay()) return;
-  PlaceWindow();
-  ClearWindow(1);
-  ScreenSetMode(DisplayWidth() / scale, DisplayHeight() / scale, 24);
+  DisplayFit known{was.right - was.left, was.bottom - was.top, scale};
+  // A monitor of the same size elsewhere only moves the window.
+  if (!DisplaySizeChanged(DisplayWidth(), DisplayHeight(), &known, FitWindow)) PlaceWindow();
 }
 
 int SdlBringForward() {
