@@ -50,10 +50,6 @@ int SdlIsDisplayChange(const SDL_Event& event);
 // desktop of one display; 0 where that cannot be read (not X11).
 int SdlRootSize(SDL_Window* window, int* width, int* height);
 
-// Starts the audio subsystem, if there is one; without it the program is
-// silent.
-void SdlAudioStart();
-
 // Called by the input waits: closes the audio device once the program has
 // been silent long enough. Returns the milliseconds until that is due, or -1
 // when no device is open.
