@@ -58,7 +58,7 @@ wine_server_of() {
 }
 SERVER_PID_OF=wine_server_of
 
-run_wine=$OLDPWD/tests/desktop/wine_run.sh
+run_wine=$OLDPWD/tests/windows/wine_run.sh
 # Ends this prefix's server and waits for it: one that outlived a run keeps
 # that run's display as the desktop.
 end_server() {

@@ -16,8 +16,6 @@
 #include "view/table_layout.h"
 #include "view/table_painter.h"
 
-int ProgramInstance = 0;
-
 static constexpr const char* MainWindowTitle = "Tallowmere Poker v1.0";
 static constexpr int PalettePicture = 174;
 
@@ -40,16 +38,15 @@ void RunPaletteStep() {
   if (picture != NoId) tb_DisposeBitmap(picture);
 }
 
-int InitInstance(int instance, int showCommand) {
+int InitInstance(int, int showCommand) {
   ShowCommand = showCommand;
-  ProgramInstance = instance;
   ResetProgramState();
   // The splash is the first picture the display shows: nothing of the
   // desktop, the window or the dialog's frame is shown before it is whole.
   ScreenHoldPresents();
   ScreenStart();
   const Rect desktop = ScreenRect();
-  MainWindowId = tb_OpenWindow(&desktop, MainWindowTitle, ProgramInstance);
+  MainWindowId = tb_OpenWindow(&desktop, MainWindowTitle);
   if (MainWindowId == NoId) return 0;
   if (ScreenDepth() == 8) RunPaletteStep();
   ShowSplashScreen();
@@ -64,6 +61,6 @@ int InitInstance(int instance, int showCommand) {
   NewGame();
   SavePreferences();
   BuildPopupMenu();
-  RepaintTable(MainWindowId);
+  RepaintTable();
   return 1;
 }

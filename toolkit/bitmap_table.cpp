@@ -68,7 +68,7 @@ static void ExpressInSharedPalette(PictureRecord& picture) {
 // Makes slot's surface a copy of picture id at depth, in the shared
 // palette at depth 8; 0 after reporting why it could not.
 static int CopyPictureInto(BitmapSlot& slot, DrawContext& context, int id, int depth) {
-  PictureRecord picture = tb_LoadPictureResource(0, id);
+  PictureRecord picture = tb_LoadPictureResource(id);
   if (picture.header == nullptr) {
     ShowErrorBox("Picture not found! (tb_CreateBitmap)");
     return 0;
@@ -79,9 +79,9 @@ static int CopyPictureInto(BitmapSlot& slot, DrawContext& context, int id, int d
     // an 8-bit display the palette step puts the colours back this way.
     SelectSharedPalette(context);
     context.stretchMode = StretchColorOnColor;
-    tb_NewPicture8(&context, &slot.picture, PictureWidth(picture), PictureHeight(picture));
+    tb_NewPicture8(&slot.picture, PictureWidth(picture), PictureHeight(picture));
   } else {
-    tb_NewPicture24(&context, &slot.picture, PictureWidth(picture), PictureHeight(picture));
+    tb_NewPicture24(&slot.picture, PictureWidth(picture), PictureHeight(picture));
   }
   if (slot.picture.header == nullptr) {
     tb_FreePicture(&picture);

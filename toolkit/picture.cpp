@@ -74,7 +74,7 @@ int PictureStride(const PictureRecord& p) {
   return SurfaceStride(PictureWidth(p), PictureBitCount(p));
 }
 
-PictureRecord tb_LoadPictureResource(int /*instance*/, int id) {
+PictureRecord tb_LoadPictureResource(int id) {
   const ResourceData data = FindResourceData(ResourcePicture, id);
   const size_t needed = StoredPictureSize(data);
   if (needed == 0) return PictureRecord{};
@@ -112,11 +112,11 @@ int tb_OwnPicturePixels(PictureRecord* p) {
   return 1;
 }
 
-void tb_NewPicture8(DrawContext* /*context*/, PictureRecord* out, int w, int h) {
+void tb_NewPicture8(PictureRecord* out, int w, int h) {
   NewSurfacePicture(out, w, h, 8);
 }
 
-void tb_NewPicture24(DrawContext* /*context*/, PictureRecord* out, int w, int h) {
+void tb_NewPicture24(PictureRecord* out, int w, int h) {
   NewSurfacePicture(out, w, h, 24);
 }
 
