@@ -234,8 +234,6 @@ int BackendStart() {
     SDL_Quit();
     return 0;
   }
-  // Audio starts on its own: a missing sound card must not cost the picture.
-  SdlAudioStart();
   if (!OpenWindow()) {
     ReportNoDisplay(SDL_GetError());
     SDL_Quit();
@@ -276,7 +274,8 @@ SDL_Window* SdlWindow() { return window; }
 int SdlScale() { return scale; }
 
 void SdlPresentAll() {
-  if (window == nullptr) return;
+  // Start-up's first present shows the whole screen.
+  if (window == nullptr || ScreenPresentsHeld()) return;
   // The margins that a scale leaves are black; a re-made surface is blank.
   ClearWindow(0);
   const Surface* screen = ScreenSurface();

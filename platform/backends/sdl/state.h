@@ -83,10 +83,6 @@ int SdlIsDisplayChange(const SDL_Event& event);
 // of one display; 0 where that cannot be read (not X11).
 int SdlPrimaryMonitor(SDL_Window* window, Rect* area);
 
-// Starts the audio subsystem, if there is one; without it the program is
-// silent.
-void SdlAudioStart();
-
 // Called by the input waits: closes the audio device once the program has
 // been silent long enough. Returns the milliseconds until that is due, or -1
 // when no device is open.
