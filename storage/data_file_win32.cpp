@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdio>
 #include <cwchar>
+#include <cwctype>
 
 #include "storage/data_file.h"
 
@@ -15,11 +16,11 @@ namespace {
 // Room for a long path's wide form; the file dialog's names are far shorter.
 constexpr int WidePathSize = 1024;
 
-// A temporary file is "FOLDER\.tallowmere-PID-N.tmp"; one left by a write
-// that was killed is removed by a later write once it is this old, in
-// FILETIME's 100-nanosecond units (an hour), when no running copy can still
-// be writing it.
-constexpr wchar_t TemporaryPattern[] = L".tallowmere-*.tmp";
+// A temporary file is "FOLDER\.tallowmere-save.PID-N.tmp", a name no person
+// gives a file; one left by a write that was killed is removed by a later
+// write once it is this old, in FILETIME's 100-nanosecond units (an hour),
+// when no running copy can still be writing it.
+constexpr wchar_t TemporaryPattern[] = L".tallowmere-save.*-*.tmp";
 constexpr ULONGLONG AbandonedAge = 36000000000ull;
 
 struct DataFile {
@@ -78,7 +79,7 @@ int MakeTemporary() {
   const wchar_t* slash = std::wcsrchr(file.target, L'\\');
   const int folderLength = slash != nullptr ? static_cast<int>(slash - file.target) + 1 : 0;
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
-    const int n = std::swprintf(file.temporary, WidePathSize, L"%.*ls.tallowmere-%lu-%u.tmp",
+    const int n = std::swprintf(file.temporary, WidePathSize, L"%.*ls.tallowmere-save.%lu-%u.tmp",
                                 folderLength, file.target, GetCurrentProcessId(), attempt);
     if (n < 0) {
       SetLastError(ERROR_FILENAME_EXCED_RANGE);
@@ -90,6 +91,15 @@ int MakeTemporary() {
     if (GetLastError() != ERROR_FILE_EXISTS) return 0;
   }
   return 0;
+}
+
+// A name MakeTemporary could have made: the pattern matches more.
+int IsTemporaryName(const wchar_t* name) {
+  unsigned long pid = 0;
+  unsigned attempt = 0;
+  int end = 0;
+  return std::swscanf(name, L".tallowmere-save.%lu-%u.tmp%n", &pid, &attempt, &end) == 2 &&
+         end > 0 && name[end] == L'\0' && std::iswdigit(name[17]);
 }
 
 ULONGLONG Ticks(FILETIME time) {
@@ -114,6 +124,7 @@ void RemoveAbandonedTemporaries() {
   GetSystemTimeAsFileTime(&now);
   do {
     if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
+    if (!IsTemporaryName(entry.cFileName)) continue;
     if (Ticks(now) - Ticks(entry.ftLastWriteTime) < AbandonedAge) continue;
     if (std::swprintf(path, WidePathSize, L"%.*ls%ls", folderLength, file.temporary,
                       entry.cFileName) < 0 ||
@@ -176,6 +187,15 @@ int CreateDataFile(const char* path) {
   RemoveAbandonedTemporaries();
   Start(DataFileWrite, path);
   return 1;
+}
+
+long long DataFileSize(const char* path) {
+  wchar_t wide[WidePathSize];
+  WIN32_FILE_ATTRIBUTE_DATA info;
+  if (!Widen(path, wide) || !GetFileAttributesExW(wide, GetFileExInfoStandard, &info)) return -1;
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return -1;
+  return static_cast<long long>(static_cast<ULONGLONG>(info.nFileSizeHigh) << 32 |
+                                info.nFileSizeLow);
 }
 
 int WriteBlock(const void* data, int32_t size) {

@@ -74,6 +74,6 @@ int CreatePreferencesFile() {
 
 int OpenPreferencesFile() {
   char folder[PATH_MAX];
-  if (!BuildPreferencesFileName(folder)) return -1;
+  if (!BuildPreferencesFileName(folder) || !SettingsFolderIsPrivate(folder)) return -1;
   return OpenDataFile(PreferencesFileName) == 1 ? 1 : -1;
 }

@@ -116,13 +116,17 @@ void MakeOld(const std::string& path, int hours) {
 }
 
 TEST_F(WindowsDataFileTest, AWriteRemovesTheTemporariesOfKilledWritesOnceOld) {
-  folder.Write(".tallowmere-1-0.tmp", {1});
-  folder.Write(".tallowmere-2-0.tmp", {2});
-  folder.Write("other.tmp", {3});
-  MakeOld(folder / ".tallowmere-1-0.tmp", 2);
-  MakeOld(folder / "other.tmp", 2);
+  // Only the program's own name is taken; the earlier pattern and a name a
+  // person could give stay.
+  const std::vector<std::string> old = {".tallowmere-save.1-0.tmp", ".tallowmere-1-0.tmp",
+                                        ".tallowmere-save.backup-1.tmp", "other.tmp"};
+  for (const std::string& name : old) folder.Write(name, {1});
+  folder.Write(".tallowmere-save.2-0.tmp", {2});
+  for (const std::string& name : old) MakeOld(folder / name, 2);
   ASSERT_EQ(WriteThrough(folder / "f.dmr", {4}), 0);
-  EXPECT_EQ(folder.Names(), (std::vector<std::string>{".tallowmere-2-0.tmp", "f.dmr", "other.tmp"}))
+  EXPECT_EQ(folder.Names(),
+            (std::vector<std::string>{".tallowmere-1-0.tmp", ".tallowmere-save.2-0.tmp",
+                                      ".tallowmere-save.backup-1.tmp", "f.dmr", "other.tmp"}))
       << "a recent one may belong to a running copy; other names are not ours";
 }
 
