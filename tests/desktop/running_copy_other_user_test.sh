@@ -78,8 +78,12 @@ wait_exit "$alone"
 # Our own runtime folder: the marker is a socket there.
 mkdir -m 0700 "$WORK/run"
 export XDG_RUNTIME_DIR=$WORK/run
-run_pair private
+start private-first 20
+wait_line private-first "^ready" 5
 [ -n "$(find "$WORK/run" -type s)" ] || fail "no marker in the runtime folder"
+kill -TERM "$LAST"
+wait_exit "$LAST"
+run_pair private
 # A copy killed outright leaves its socket file: the next start takes it.
 start killed 20
 killed=$LAST
