@@ -47,8 +47,12 @@ wait_exit "$LAST"
 # A folder the group may enter is not ours alone.
 mkdir -m 0750 "$WORK/run-group"
 export XDG_RUNTIME_DIR=$WORK/run-group
-run_pair group
+start group 20
+wait_line group "^ready" 5
 [ -z "$(ls -A "$WORK/run-group")" ] || fail "a marker in the group's runtime folder"
+kill -TERM "$LAST"
+wait_exit "$LAST"
+run_pair group
 # A folder of ours without write permission, for a user root's power over
 # permissions does not reach: the probe runs as another user there.
 if [ "$(id -u)" = 0 ]; then
