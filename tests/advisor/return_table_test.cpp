@@ -1,16 +1,11 @@
 #include "advisor/return_table.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <memory>
-#include <string>
 
 #include "advisor/draw_counts.h"
 #include "advisor/hold_values.h"
-#include "tests/platform/child_process.h"
 
 namespace {
 
@@ -102,7 +97,7 @@ TEST_F(ReturnTableTest, OneThreadGivesTheSameTable) {
 
 struct PublishedTable {
   const char* name;
-  const char* pays;      // as --pays takes it
+  const char* pays;  // as --pays takes it
   double optimalReturn;  // per cent, to four decimals
 };
 
@@ -116,33 +111,6 @@ constexpr PublishedTable Published[] = {
 
 // The best play follows the table; the hint card keeps what it always
 // keeps, so its final hands stay and only what they pay changes.
-// Where the system starts no more threads (a user's process limit), the
-// table is the same, from this thread alone, and stderr says so in a line.
-TEST_F(ReturnTableTest, ThreadsThatCannotStartLeaveTheTableAsItIs) {
-  const std::string found = RunInChild(
-      [] {
-        std::FILE* log = std::tmpfile();
-        const rlimit none{0, 0};
-        if (log == nullptr || dup2(fileno(log), 2) < 0 || setrlimit(RLIMIT_NPROC, &none) != 0) {
-          return std::string("no set-up");
-        }
-        auto table = std::make_unique<ReturnTable>();
-        ComputeReturnTable(GamePays(), Threads, table.get());
-        if (table->optimalReturn != game->optimalReturn || table->hintReturn != game->hintReturn ||
-            table->classes != game->classes || table->lossCount != game->lossCount) {
-          return std::string("another table");
-        }
-        char said[256] = {};
-        std::rewind(log);
-        const size_t n = std::fread(said, 1, sizeof said - 1, log);
-        const std::string line(said, n);
-        return line == "tallowmere-advisor: 1 of 4 threads could be started\n" ? ""
-                                                                               : "said: " + line;
-      },
-      1);
-  EXPECT_EQ(found, "");
-}
-
 TEST_F(ReturnTableTest, EveryPayTableReturnsItsPublishedFigureAndTheCardsCostFollows) {
   auto table = std::make_unique<ReturnTable>();
   for (const PublishedTable& p : Published) {

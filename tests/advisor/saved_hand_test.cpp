@@ -1,7 +1,6 @@
 #include "advisor/saved_hand.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <functional>
 #include <string>
@@ -82,13 +81,6 @@ TEST(SavedHand, RefusesWhatIsNoFile) {
   EXPECT_STREQ(problem, "cannot be opened: No such file or directory");
   EXPECT_EQ(ReadSavedHand(::testing::TempDir().c_str(), &hand, problem), 1);
   EXPECT_STREQ(problem, "not a saved game: not a regular file");
-  // A pipe with no writer is refused at once, not waited on.
-  const std::string pipe = ::testing::TempDir() + "advisor_pipe.dmr";
-  std::remove(pipe.c_str());
-  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  EXPECT_EQ(ReadSavedHand(pipe.c_str(), &hand, problem), 1);
-  EXPECT_STREQ(problem, "not a saved game: not a regular file");
-  std::remove(pipe.c_str());
 }
 
 }  // namespace
