@@ -12,6 +12,9 @@
 // on Linux, ".tallowmere-save.PID-N.tmp" on Windows). One side per system: data_file_posix.cpp and
 // data_file_win32.cpp.
 //
+// Every call that can fail gives 0 when done and 1 when it failed, as
+// "failed = WriteBlock(...)" reads.
+//
 // Observing the files: a test or the scripted driver may set an observer,
 // called once for each file read or written, with the file's path (the one
 // asked for, not the temporary one) and the bytes moved. The driver logs each
@@ -34,7 +37,7 @@ using DataFileObserver = void (*)(int kind, const char* path, int bytes);
 void SetDataFileObserver(DataFileObserver observer);
 
 // Called by OpenGameFile and OpenPreferencesFile: opens the regular file at
-// path for reading. 1 when it is open, -1 when it cannot be opened (the data
+// path for reading. 0 when it is open, 1 when it cannot be opened (the data
 // file stays closed).
 int OpenDataFile(const char* path);
 
@@ -48,7 +51,7 @@ int OpenDataFile(const char* path);
 // file is replaced: one that may not be written (on Windows: a read-only one), a
 // folder, a device, a pipe or a socket is refused and nothing is made. On
 // Linux, from the first call on, a write past the process's file size limit
-// fails (SIGXFSZ is ignored). 1 when it is open, -1 when not.
+// fails (SIGXFSZ is ignored). 0 when it is open, 1 when not.
 int CreateDataFile(const char* path);
 
 // The size in bytes of the regular file at path (through links); -1 when

@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "storage/data_file.h"
+#include "storage/data_file_record.h"
 
 namespace {
 
@@ -28,23 +29,18 @@ constexpr time_t AbandonedAge = 3600;
 constexpr int MostLinks = 40;
 
 struct DataFile {
-  int fd;  // -1 while no data file is open
-  int kind;
-  int bytes;                     // moved so far
-  int failed;                    // a block failed: the file must not be committed
+  int fd;                        // -1 while no data file is open
   int folder;                    // the folder of the file a commit replaces, -1 for none
-  char path[PATH_MAX];           // as asked for, for the observer
   char name[NAME_MAX + 1];       // what a commit replaces, in folder
   char temporary[NAME_MAX + 1];  // the file being written, in folder
 };
 
-DataFile file = {-1, DataFileRead, 0, 0, -1, {}, {}, {}};
-DataFileObserver observer = nullptr;
+DataFile file = {-1, -1, {}, {}};
 int lastError = 0;
 
 int Fail() {
   lastError = errno;
-  return -1;
+  return 1;
 }
 
 int Refuse(int error) {
@@ -199,17 +195,6 @@ void CloseFolder() {
   file.folder = -1;
 }
 
-void Report(int kind) {
-  if (observer != nullptr) observer(kind, file.path, file.bytes);
-}
-
-void Start(int kind, const char* path) {
-  file.kind = kind;
-  file.bytes = 0;
-  file.failed = 0;
-  std::snprintf(file.path, PATH_MAX, "%s", path);
-}
-
 // Gives up a written file: it is removed and the data file is closed.
 void Abandon() {
   if (file.fd >= 0) close(file.fd);
@@ -219,8 +204,6 @@ void Abandon() {
 }
 
 }  // namespace
-
-void SetDataFileObserver(DataFileObserver newObserver) { observer = newObserver; }
 
 int OpenDataFile(const char* path) {
   CloseDataFile();
@@ -232,12 +215,12 @@ int OpenDataFile(const char* path) {
   if (!known || !S_ISREG(info.st_mode)) {
     lastError = known ? EINVAL : errno;
     close(fd);
-    return -1;
+    return 1;
   }
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  Start(DataFileRead, path);
+  StartRecord(DataFileRead, path);
   file.fd = fd;
-  return 1;
+  return 0;
 }
 
 int CreateDataFile(const char* path) {
@@ -249,11 +232,11 @@ int CreateDataFile(const char* path) {
   if (!ChooseTarget(path, &mode) || !MakeTemporary(mode)) {
     Fail();
     CloseFolder();
-    return -1;
+    return 1;
   }
   RemoveAbandonedTemporaries();
-  Start(DataFileWrite, path);
-  return 1;
+  StartRecord(DataFileWrite, path);
+  return 0;
 }
 
 long long DataFileSize(const char* path) {
@@ -263,24 +246,24 @@ long long DataFileSize(const char* path) {
 }
 
 int WriteBlock(const void* data, int32_t size) {
-  if (file.fd < 0 || file.kind != DataFileWrite) return 1;
+  if (file.fd < 0 || Record.kind != DataFileWrite) return 1;
   const char* bytes = static_cast<const char*>(data);
   for (int32_t done = 0; done < size;) {
     const ssize_t n = write(file.fd, bytes + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       lastError = n < 0 ? errno : ENOSPC;
-      file.failed = 1;
+      Record.failed = 1;
       return 1;
     }
     done += static_cast<int32_t>(n);
   }
-  file.bytes += size;
+  Record.bytes += size;
   return 0;
 }
 
 int ReadBlock(void* data, int32_t size) {
-  if (file.fd < 0 || file.kind != DataFileRead) return 1;
+  if (file.fd < 0 || Record.kind != DataFileRead) return 1;
   char* bytes = static_cast<char*>(data);
   int32_t done = 0;
   while (done < size) {
@@ -288,19 +271,19 @@ int ReadBlock(void* data, int32_t size) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       lastError = errno;
-      file.bytes += done;
+      Record.bytes += done;
       return 1;
     }
     if (n == 0) break;
     done += static_cast<int32_t>(n);
   }
-  file.bytes += done;
+  Record.bytes += done;
   return 0;
 }
 
 int CommitDataFile() {
-  if (file.fd < 0 || file.kind != DataFileWrite) return 1;
-  if (file.failed) {
+  if (file.fd < 0 || Record.kind != DataFileWrite) return 1;
+  if (Record.failed) {
     Abandon();
     return 1;
   }
@@ -324,19 +307,19 @@ int CommitDataFile() {
   // here cannot be undone and the file is in place, so it is not reported.
   fsync(file.folder);
   CloseFolder();
-  Report(DataFileWrite);
+  ReportRecord(DataFileWrite);
   return 0;
 }
 
 void CloseDataFile() {
   if (file.fd < 0) return;
-  if (file.kind == DataFileWrite) {
+  if (Record.kind == DataFileWrite) {
     Abandon();
     return;
   }
   close(file.fd);
   file.fd = -1;
-  Report(DataFileRead);
+  ReportRecord(DataFileRead);
 }
 
 int DataFileError() { return lastError; }

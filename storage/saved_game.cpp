@@ -97,7 +97,7 @@ int CreateGameFile(char* path, int askName) {
   char full[PATH_MAX];
   const int fits = GameFilePath(name, full, sizeof full);
   if (fits && askName && !MayReplace(name, full)) return -1;
-  if (!fits || CreateDataFile(full) != 1) {
+  if (!fits || CreateDataFile(full) != 0) {
     ReportSaveFailure(full);
     return -1;
   }
@@ -110,7 +110,7 @@ int OpenGameFile(char* path, int askName) {
   if (askName && !ChooseGameFile(ChooserOpen, path, chosen)) return -1;
   const char* name = askName ? chosen : path;
   char full[PATH_MAX];
-  if (!GameFilePath(name, full, sizeof full) || OpenDataFile(full) != 1) {
+  if (!GameFilePath(name, full, sizeof full) || OpenDataFile(full) != 0) {
     // The game in play keeps its file, so that a later Save cannot write
     // over the one that failed.
     ShowNotice(FileErrorNotice);

@@ -32,7 +32,7 @@ TEST_F(DataFileTest, WithNoFileOpenBlocksFail) {
 
 TEST_F(DataFileTest, AWrittenFileTakesThePlaceOfTheOldOneOnlyWhenCommitted) {
   folder.Write("f", {9, 9});
-  ASSERT_EQ(CreateDataFile((folder / "f").c_str()), 1);
+  ASSERT_EQ(CreateDataFile((folder / "f").c_str()), 0);
   EXPECT_EQ(WriteBlock("abc", 3), 0);
   EXPECT_EQ(ReadFileBytes(folder / "f"), (Bytes{9, 9})) << "nothing in place yet";
   EXPECT_EQ(folder.Names().size(), 2u) << "the temporary file beside it";
@@ -44,7 +44,7 @@ TEST_F(DataFileTest, AWrittenFileTakesThePlaceOfTheOldOneOnlyWhenCommitted) {
 
 TEST_F(DataFileTest, AWrittenFileClosedWithoutCommitLeavesNothing) {
   folder.Write("f", {9, 9});
-  ASSERT_EQ(CreateDataFile((folder / "f").c_str()), 1);
+  ASSERT_EQ(CreateDataFile((folder / "f").c_str()), 0);
   EXPECT_EQ(WriteBlock("abc", 3), 0);
   CloseDataFile();
   EXPECT_EQ(ReadFileBytes(folder / "f"), (Bytes{9, 9}));
@@ -52,16 +52,16 @@ TEST_F(DataFileTest, AWrittenFileClosedWithoutCommitLeavesNothing) {
 }
 
 TEST_F(DataFileTest, OneFileAtATime) {
-  ASSERT_EQ(CreateDataFile((folder / "f").c_str()), 1);
+  ASSERT_EQ(CreateDataFile((folder / "f").c_str()), 0);
   folder.Write("g", {1, 2});
-  ASSERT_EQ(OpenDataFile((folder / "g").c_str()), 1);
+  ASSERT_EQ(OpenDataFile((folder / "g").c_str()), 0);
   EXPECT_EQ(WriteBlock("x", 1), 1) << "the file open now is for reading";
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"g"}) << "the write was given up";
 }
 
 TEST_F(DataFileTest, AReadGoesAsFarAsTheFileAndKeepsTheRest) {
   folder.Write("f", {1, 2, 3});
-  ASSERT_EQ(OpenDataFile((folder / "f").c_str()), 1);
+  ASSERT_EQ(OpenDataFile((folder / "f").c_str()), 0);
   unsigned char bytes[4] = {7, 7, 7, 7};
   EXPECT_EQ(ReadBlock(bytes, 2), 0);
   EXPECT_EQ(ReadBlock(bytes + 2, 2), 0);
@@ -72,17 +72,17 @@ TEST_F(DataFileTest, AReadGoesAsFarAsTheFileAndKeepsTheRest) {
 TEST_F(DataFileTest, OnlyRegularFilesAreOpened) {
   folder.MakeFolder("d");
   ASSERT_EQ(mkfifo((folder / "p").c_str(), 0600), 0);
-  EXPECT_EQ(OpenDataFile((folder / "d").c_str()), -1);
-  EXPECT_EQ(OpenDataFile((folder / "p").c_str()), -1) << "a pipe must not hang the open";
-  EXPECT_EQ(OpenDataFile((folder / "missing").c_str()), -1);
-  EXPECT_EQ(CreateDataFile((folder / "d").c_str()), -1);
-  EXPECT_EQ(CreateDataFile((folder / "missing/f").c_str()), -1);
+  EXPECT_EQ(OpenDataFile((folder / "d").c_str()), 1);
+  EXPECT_EQ(OpenDataFile((folder / "p").c_str()), 1) << "a pipe must not hang the open";
+  EXPECT_EQ(OpenDataFile((folder / "missing").c_str()), 1);
+  EXPECT_EQ(CreateDataFile((folder / "d").c_str()), 1);
+  EXPECT_EQ(CreateDataFile((folder / "missing/f").c_str()), 1);
   EXPECT_NE(DataFileError(), 0);
 }
 
 TEST_F(DataFileTest, ANewFileGetsTheUsualPermissions) {
   const mode_t mask = umask(022);
-  ASSERT_EQ(CreateDataFile((folder / "f").c_str()), 1);
+  ASSERT_EQ(CreateDataFile((folder / "f").c_str()), 0);
   ASSERT_EQ(CommitDataFile(), 0);
   umask(mask);
   struct stat info;
@@ -97,7 +97,7 @@ TEST_F(DataFileTest, ARelativePathIsWrittenInTheWorkingDirectory) {
   const int created = CreateDataFile("rel");
   const int committed = WriteBlock("z", 1) == 0 && CommitDataFile() == 0;
   ASSERT_EQ(chdir(before), 0);
-  EXPECT_EQ(created, 1);
+  EXPECT_EQ(created, 0);
   EXPECT_TRUE(committed);
   EXPECT_EQ(ReadFileBytes(folder / "rel"), Bytes{'z'});
 }
@@ -142,7 +142,7 @@ TEST_F(DataFileTest, AWriteRemovesOldTemporariesOfItsOwnOnly) {
   for (const std::string& name : names) MakeOld(folder / name, 2);
   MakeOld(folder / ".tallowmere-save.3333333333333333.tmp", 2);
   MakeOld(folder / linked, 2);
-  ASSERT_EQ(CreateDataFile((folder / "f").c_str()), 1);
+  ASSERT_EQ(CreateDataFile((folder / "f").c_str()), 0);
   ASSERT_EQ(WriteBlock("a", 1), 0);
   ASSERT_EQ(CommitDataFile(), 0);
   std::vector<std::string> kept = {".tallowmere-Config",

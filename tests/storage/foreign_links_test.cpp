@@ -110,7 +110,7 @@ TEST_P(LinkTable, ASaveGoesOnlyThroughThePlayersOwnLinksToThePlayersFiles) {
   std::map<std::string, std::string> expected = Snapshot(folder.path());
   const int created = CreateDataFile((folder / c.link).c_str());
   const int error = DataFileError();
-  const int done = created == 1 && WriteBlock("new", 3) == 0 && CommitDataFile() == 0;
+  const int done = created == 0 && WriteBlock("new", 3) == 0 && CommitDataFile() == 0;
   CloseDataFile();
   EXPECT_EQ(done, c.written != nullptr);
   if (c.written != nullptr) {
