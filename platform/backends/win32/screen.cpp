@@ -1,3 +1,5 @@
+// Implements (platform/backend.h): BackendStart, BackendPresent,
+// BackendShowMinimized.
 // The desktop on Windows: one popup window over the primary monitor, showing
 // the composed screen rectangle by rectangle with SetDIBitsToDevice, or
 // stretched by a whole number on a large monitor.
@@ -8,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/desktop_scale.h"
 #include "platform/desktop_window.h"
+#include "platform/display_change.h"
 #include "platform/input.h"
 #include "platform/palette.h"
 #include "platform/backends/win32/state.h"
@@ -104,6 +107,15 @@ int RegisterWindowClass(HINSTANCE instance) {
   return RegisterClassA(&c) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
+// Lays the window over the monitor it now has, to be painted again whole.
+void FitWindow(const DisplayFit& fit) {
+  monitorWidth = fit.width;
+  monitorHeight = fit.height;
+  scale = fit.scale;
+  SetWindowPos(window, nullptr, 0, 0, fit.width, fit.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(window, nullptr, FALSE);
+}
+
 int OpenWindow() {
   ReadMonitorSize(&monitorWidth, &monitorHeight);
   if (monitorWidth < 1 || monitorHeight < 1) return 0;
@@ -171,13 +183,8 @@ void Win32DisplayChanged() {
   if (window == nullptr) return;
   int width = monitorWidth, height = monitorHeight;
   ReadMonitorSize(&width, &height);
-  if (width < 1 || height < 1 || (width == monitorWidth && height == monitorHeight)) return;
-  monitorWidth = width;
-  monitorHeight = height;
-  scale = DesktopScale(width, height);
-  SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-  InvalidateRect(window, nullptr, FALSE);
-  ScreenSetMode(width / scale, height / scale, 24);
+  DisplayFit known{monitorWidth, monitorHeight, scale};
+  DisplaySizeChanged(width, height, &known, FitWindow);
 }
 
 void Win32BringForward() {
