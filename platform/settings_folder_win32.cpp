@@ -67,3 +67,6 @@ int MakeSettingsFolder(const char* path) {
   }
   return IsFolder(path);
 }
+
+// The roaming folder's permissions are the user's own.
+int SettingsFolderIsPrivate(const char* path) { return IsFolder(path); }
