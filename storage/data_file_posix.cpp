@@ -1,6 +1,5 @@
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,7 +131,8 @@ int ChooseTarget(const char* path, mode_t* mode) {
 // A fresh temporary name, random so that no one can guess it beforehand.
 void NameTemporary() {
   unsigned char random[TemporaryDigits / 2] = {};
-  if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+  // getentropy, not getrandom: the page's C library has only the former.
+  if (getentropy(random, sizeof random) != 0) {
     const unsigned long long mixed =
         static_cast<unsigned long long>(getpid()) << 32 ^ static_cast<unsigned long long>(clock());
     std::memcpy(random, &mixed, sizeof random < sizeof mixed ? sizeof random : sizeof mixed);
