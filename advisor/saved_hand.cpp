@@ -1,13 +1,12 @@
 #include "advisor/saved_hand.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "advisor/card_text.h"
 #include "engine/byte_order.h"
+#include "platform/utf8_file.h"
 
 namespace {
 
@@ -52,16 +51,16 @@ int32_t WordAt(const unsigned char* bytes, int word) { return ReadInt32(bytes + 
 
 // Reads the whole file, at most one byte more than a saved game.
 int ReadImage(const char* path, unsigned char* bytes, int* size, char* problem) {
-  struct stat info;
-  if (stat(path, &info) != 0) {
+  const int regular = Utf8PathIsRegularFile(path);
+  if (regular < 0) {
     std::snprintf(problem, SavedHandProblemSize, "cannot be opened: %s", std::strerror(errno));
     return 1;
   }
-  if (!S_ISREG(info.st_mode)) {
+  if (!regular) {
     std::snprintf(problem, SavedHandProblemSize, "not a saved game: not a regular file");
     return 1;
   }
-  std::FILE* file = std::fopen(path, "rb");
+  std::FILE* file = OpenUtf8File(path, "rb");
   if (!file) {
     std::snprintf(problem, SavedHandProblemSize, "cannot be opened: %s", std::strerror(errno));
     return 1;

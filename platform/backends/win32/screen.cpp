@@ -10,6 +10,7 @@
 #include "platform/desktop_window.h"
 #include "platform/input.h"
 #include "platform/palette.h"
+#include "platform/wide_text.h"
 #include "platform/backends/win32/state.h"
 
 namespace {
@@ -20,6 +21,8 @@ int monitorWidth = 0;  // the primary monitor's size in its own pixels
 int monitorHeight = 0;
 
 constexpr int IconResource = 176;
+// The system's arrow (IDC_ARROW, which windows.h gives only as a narrow name).
+constexpr WORD ArrowCursor = 32512;
 
 // A device-independent picture header with room for the 8-bit colour table.
 struct PictureInfo {
@@ -94,23 +97,23 @@ void ReadMonitorSize(int* width, int* height) {
 }
 
 int RegisterWindowClass(HINSTANCE instance) {
-  WNDCLASSA c;
+  WNDCLASSW c;
   std::memset(&c, 0, sizeof c);
   c.lpfnWndProc = Win32WindowProc;
   c.hInstance = instance;
-  c.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IconResource));
-  c.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  c.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IconResource));
+  c.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(ArrowCursor));
   c.lpszClassName = Win32ClassName();
-  return RegisterClassA(&c) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+  return RegisterClassW(&c) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
 int OpenWindow() {
   ReadMonitorSize(&monitorWidth, &monitorHeight);
   if (monitorWidth < 1 || monitorHeight < 1) return 0;
   scale = DesktopScale(monitorWidth, monitorHeight);
-  HINSTANCE instance = GetModuleHandleA(nullptr);
+  HINSTANCE instance = GetModuleHandleW(nullptr);
   if (!RegisterWindowClass(instance)) return 0;
-  window = CreateWindowExA(WS_EX_APPWINDOW, Win32ClassName(), "", WS_POPUP, 0, 0, monitorWidth,
+  window = CreateWindowExW(WS_EX_APPWINDOW, Win32ClassName(), L"", WS_POPUP, 0, 0, monitorWidth,
                            monitorHeight, nullptr, nullptr, instance, nullptr);
   return window != nullptr;
 }
@@ -118,7 +121,7 @@ int OpenWindow() {
 // The task bar names the window after the program's main window, once that
 // exists.
 void ShowMainTitle() {
-  if (const char* title = DesktopTitleToShow()) SetWindowTextA(window, title);
+  if (const char* title = DesktopTitleToShow()) SetWindowTextW(window, WidenShown(title).c_str());
 }
 
 }  // namespace

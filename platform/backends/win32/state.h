@@ -24,7 +24,7 @@ void Win32BringForward();
 
 // The window class of the popup: the class name claimed as the running
 // copy's marker, so that a second start finds the window by it.
-const char* Win32ClassName();
+const wchar_t* Win32ClassName();
 
 // The window procedure (platform/backends/win32/input.cpp).
 LRESULT CALLBACK Win32WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -34,8 +34,3 @@ UINT Win32RaiseMessage();
 
 // The KeyCode of a virtual key, or 0 for a key the program does not know.
 int Win32KeyCode(WPARAM virtualKey);
-
-// A UTF-8 text in the system's ANSI code page and back; 0 when it does not
-// fit in size bytes (out then holds "").
-int Win32Utf8ToAnsi(const char* text, char* out, int size);
-int Win32AnsiToUtf8(const char* text, char* out, int size);
