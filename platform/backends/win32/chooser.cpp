@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/file_name_completion.h"
 #include "platform/rooms/chooser/file_chooser.h"
 #include "platform/wide_text.h"
 #include "platform/backends/win32/state.h"
@@ -41,6 +42,19 @@ std::wstring MakeFilter(const ChooserRequest& request) {
   filter += WidenShown(request.pattern ? request.pattern : "*.*");
   filter.push_back(L'\0');
   return filter;
+}
+
+// The system drops a saved name's trailing dots and blanks, which the dialog
+// leaves: the chosen path then gets the name the file will have.
+int CompleteChosenName(const ChooserRequest& request, char* path, int size) {
+  const int offset = static_cast<int>(BareName(path) - path);
+  char* bare = path + offset;
+  char completed[NameSize * 3];
+  if (!CompleteFileName(bare, request.defaultExtension, completed, sizeof completed) ||
+      offset + static_cast<int>(std::strlen(completed)) >= size)
+    return ChooserTooLong;
+  std::memcpy(bare, completed, std::strlen(completed) + 1);
+  return ChooserChosen;
 }
 
 int Ask(const ChooserRequest& request, wchar_t* name) {
@@ -78,5 +92,5 @@ int RunFileChooser(const ChooserRequest& request, char* out, int outSize) {
   if (!chosen)
     return CommDlgExtendedError() == FNERR_BUFFERTOOSMALL ? ChooserTooLong : ChooserCancelled;
   if (!WideToUtf8(name, out, outSize)) return ChooserTooLong;
-  return ChooserChosen;
+  return request.mode == ChooserSave ? CompleteChosenName(request, out, outSize) : ChooserChosen;
 }
