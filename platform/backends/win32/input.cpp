@@ -37,7 +37,7 @@ int Clamp(int v, int limit) { return v < 0 ? 0 : (v >= limit ? limit - 1 : v); }
 // in the core's screen coordinates.
 Point Logical(int x, int y) {
   const int s = Win32Scale();
-  return Point{Clamp(x / s, ScreenWidth()), Clamp(y / s, ScreenHeight())};
+  return Point{Clamp(x * 96 / s, ScreenWidth()), Clamp(y * 96 / s, ScreenHeight())};
 }
 
 void Deliver(int kind, Point p, int button, int key) {
@@ -194,6 +194,12 @@ LRESULT CALLBACK Win32WindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       return 0;
     case WM_DISPLAYCHANGE:
       Win32DisplayChanged();
+      ++delivered;
+      return 0;
+    case WM_DPICHANGED:
+      // The window stays over the whole monitor, whatever rectangle the
+      // system suggests.
+      Win32DpiChanged(HIWORD(wParam));
       ++delivered;
       return 0;
     case WM_SETTINGCHANGE:

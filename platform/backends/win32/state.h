@@ -8,7 +8,7 @@
 // The one popup window over the primary monitor, or null before BackendStart.
 HWND Win32Window();
 
-// Monitor pixels per logical pixel, at least 1.
+// Monitor pixels per logical pixel, in 96ths: at least 96.
 int Win32Scale();
 
 // The window procedure's painting: shows the part of the composed screen
@@ -18,6 +18,10 @@ void Win32Paint(HWND window);
 // Reads the primary monitor's size and, when it differs from the desktop's,
 // re-chooses the scale, resizes the window and tells the core.
 void Win32DisplayChanged();
+
+// The monitor's DPI changed (the window moved to another monitor, or the
+// user changed the scale): re-chooses the scale and tells the core.
+void Win32DpiChanged(int dpi);
 
 // Restores the window when minimised and brings it to the foreground.
 void Win32BringForward();
