@@ -28,7 +28,18 @@ ctest --test-dir build/release --output-on-failure -L package
 
 bash scripts/windows.sh
 bash scripts/wine_prefix.sh build/wine
-for arch in i686 x86_64; do
+# The 32-bit build runs in Wine's 32-bit loader, which a kernel without
+# 32-bit support cannot start: there the 32-bit build is built and packed,
+# and only its runs are left out, saying so.
+arches=(x86_64)
+games="x86_64=$PWD/build/win-x86_64/tallowmere-poker.exe"
+if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+  arches=(i686 x86_64)
+  games="i686=$PWD/build/win-i686/tallowmere-poker.exe;$games"
+else
+  echo "NOTE: this kernel runs no 32-bit programs: the i686 build's tests under Wine are left out"
+fi
+for arch in "${arches[@]}"; do
   ctest --test-dir build/win-$arch --output-on-failure --timeout 60 -j "$(nproc)"
 done
 # Wine's server of the prefix, started without a display by those tests,
@@ -37,5 +48,5 @@ WINEPREFIX="$PWD/build/wine" /usr/lib/wine/wineserver -w
 # The Windows builds end to end under Wine, from the Linux test build, which
 # has the pictures and the driver that they are compared with.
 cmake -S . -B build/test -DPOKER_E2E_WINE_PREFIX="$PWD/build/wine" \
-  -DPOKER_WINDOWS_GAMES="i686=$PWD/build/win-i686/tallowmere-poker.exe;x86_64=$PWD/build/win-x86_64/tallowmere-poker.exe"
+  -DPOKER_WINDOWS_GAMES="$games"
 ctest --test-dir build/test --output-on-failure --timeout 60 -L wine

@@ -9,6 +9,12 @@ setup=$2
 export WINEDEBUG=-all
 
 fail() { echo "FAIL: $*"; exit 1; }
+# The installer is a 32-bit program whatever the build: a kernel without
+# 32-bit support cannot start it (CTest counts 77 as skipped).
+if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
+  echo "SKIP: this kernel runs no 32-bit programs, and the installer is one"
+  exit 77
+fi
 # A folder of the prefix, from its Windows name, as a path here.
 unix_path() { "$wine" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 windows_variable() { "$wine" cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
