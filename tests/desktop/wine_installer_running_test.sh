@@ -3,6 +3,12 @@
 # the shortcut and the Apps and Features entry stay as they were); shown,
 # the installer asks the user to close the game, and Cancel leaves it all
 # as it is. Once the game has ended, the uninstaller removes it.
+# The setup is a 32-bit program whatever the build: a kernel without 32-bit
+# support cannot start it (CTest counts 77 as skipped).
+if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
+  echo "SKIP: this kernel runs no 32-bit programs, and the setup is one"
+  exit 77
+fi
 source "$(dirname "$0")/wine_lib.sh"
 start_xvfb 1024 768
 use_desktop 1024 768 1
