@@ -23,6 +23,12 @@ int Utf8PathIsRegularFile(const char* path) {
     errno = ENOENT;
     return -1;
   }
+  // The C library's stat takes a folder without its last separator ("C:\"
+  // keeps it).
+  size_t length = std::wcslen(widePath);
+  while (length > 1 && (widePath[length - 1] == L'\\' || widePath[length - 1] == L'/') &&
+         widePath[length - 2] != L':')
+    widePath[--length] = L'\0';
   struct _stat64 info;
   if (_wstat64(widePath, &info) != 0) return -1;
   return (info.st_mode & _S_IFMT) == _S_IFREG ? 1 : 0;

@@ -114,6 +114,7 @@ TEST(WindowsUnicodeNames, TheCLibrarysReadersOpenAnyName) {
   const std::string path = folder / "Игры\\Игра.dmr";
   EXPECT_EQ(Utf8PathIsRegularFile(path.c_str()), 1);
   EXPECT_EQ(Utf8PathIsRegularFile((folder / "Игры").c_str()), 0);
+  EXPECT_EQ(Utf8PathIsRegularFile((folder / "Игры\\").c_str()), 0) << "a folder's last separator";
   EXPECT_EQ(Utf8PathIsRegularFile((folder / "Игры\\Нет.dmr").c_str()), -1);
   std::FILE* file = OpenUtf8File(path.c_str(), "rb");
   ASSERT_NE(file, nullptr);
