@@ -1,5 +1,6 @@
 #include "advisor/draw_counts.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -7,6 +8,7 @@
 
 #include "advisor/hand_class.h"
 #include "advisor/hold_values.h"
+#include "engine/hand_evaluator.h"
 
 namespace {
 
@@ -81,13 +83,27 @@ void ForEachFaceMultiset(int size, int* faces, int filled, Visit&& visit) {
   }
 }
 
+// The rank five faces (ascending) make when their suits are not all one:
+// a repeated face takes the next suit, and five different faces put the
+// first card in a suit of its own.
+HandRank RankOfUnsuitedFaces(const int* five) {
+  CardCode cards[CardPlaceCount];
+  for (int i = 0; i < CardPlaceCount; ++i) {
+    int suit = 0;
+    while (suit < i && five[i - suit - 1] == five[i]) ++suit;
+    cards[i] = suit * FaceCount + five[i];
+  }
+  if (std::adjacent_find(five, five + CardPlaceCount) == five + CardPlaceCount) {
+    cards[0] += FaceCount;
+  }
+  return ClassifyHand(cards).rank;
+}
+
 // A hand of five faces counts once under its own rank.
 void FillFiveFaces(FaceTable* table) {
   int faces[CardPlaceCount];
   ForEachFaceMultiset(CardPlaceCount, faces, 0, [table](const int* five) {
-    int counts[FaceCount] = {};
-    for (int i = 0; i < CardPlaceCount; ++i) ++counts[five[i]];
-    table->hands[FaceTableIndex(five, CardPlaceCount)][RankOfFaceCounts(counts)] = 1;
+    table->hands[FaceTableIndex(five, CardPlaceCount)][RankOfUnsuitedFaces(five)] = 1;
   });
 }
 

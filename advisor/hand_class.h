@@ -1,6 +1,6 @@
-// The advisor's own classification of five cards, by counting faces and
-// suits. It agrees with EvaluateHand on every hand but reads and writes no
-// game state, so the counting can run on many threads.
+// The faces and suits of cards and the runs of faces that make straights,
+// which the advisor's counting and hint rows reason with. The rank of five
+// cards is the engine's (ClassifyHand).
 #pragma once
 
 #include <array>
@@ -27,6 +27,7 @@ constexpr int StraightRunMask(int run) {
   for (int step = 0; step < 5; ++step) mask |= 1 << ((run + step) % FaceCount);
   return mask;
 }
+static_assert(StraightRunMask(RoyalRun) == (1 << 0 | 1 << 9 | 1 << 10 | 1 << 11 | 1 << 12));
 
 // What the runs make of a set of distinct faces.
 struct FaceSetRuns {
@@ -68,10 +69,3 @@ constexpr std::array<FaceSetRuns, FaceSetCount> MakeFaceSetRuns() {
 
 // Indexed by face mask.
 inline constexpr std::array<FaceSetRuns, FaceSetCount> RunsOfFaces = MakeFaceSetRuns();
-
-// Called by the counting on five faces: the rank the cards would make if they
-// were not all of one suit. counts[f] is how many of the five have face f.
-HandRank RankOfFaceCounts(const int counts[FaceCount]);
-
-// The rank of five distinct cards, the same one EvaluateHand returns.
-HandRank RankOfHand(const CardCode cards[CardPlaceCount]);

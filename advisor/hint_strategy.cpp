@@ -5,6 +5,7 @@
 
 #include "advisor/draw_counts.h"
 #include "advisor/hand_class.h"
+#include "engine/hand_evaluator.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ bool Fits(const Kept& k, const CardCode cards[CardPlaceCount], int row) {
   const bool suitedRun = oneSuit && k.inOneRun;
   switch (row) {
     case PatHand:
-      return k.size == 5 && RankOfHand(cards) >= Straight;
+      return k.size == 5 && ClassifyHand(cards).rank >= Straight;
     case FourToRoyal:
       return k.size == 4 && oneSuit && royalFaces;
     case Trips:

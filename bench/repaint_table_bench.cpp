@@ -26,7 +26,7 @@ void OpenTable(int width, int height) {
 void BM_RepaintTable(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
   OpenTable(width, width * 3 / 4);
-  for (auto _ : state) RepaintTable(MainWindowId);
+  for (auto _ : state) RepaintTable();
   CloseHeadlessTable();
 }
 BENCHMARK(BM_RepaintTable)->Arg(640)->Arg(800)->Unit(benchmark::kMicrosecond);

@@ -53,7 +53,7 @@ for run in $(seq "$RUNS"); do
   # Each run starts Wine's server afresh: one that outlived the last run
   # keeps that run's display as the desktop.
   /usr/lib/wine/wineserver -w
-  measure_run "$OLDPWD/$watch" "$OLDPWD/tests/desktop/wine_run.sh"
+  measure_run "$OLDPWD/$watch" "$OLDPWD/tests/windows/wine_run.sh"
   echo "run $run done" >&2
 done
 report

@@ -18,10 +18,11 @@ struct Pattern {
 
 bool IsHigh(int value) { return value > 10 || value == 1; }
 
-void ApplyPattern(const Pattern& pattern, const SortedCard* sorted, bool* classFlags) {
+void ApplyPattern(const Pattern& pattern, const SortedCard* sorted, bool* classFlags,
+                  HandValue* value) {
   classFlags[pattern.rank] = true;
   for (int slot = 0; slot < CardPlaceCount; ++slot) {
-    Game.scoringMarks[sorted[slot].place] = pattern.marks[slot];
+    value->marks[sorted[slot].place] = pattern.marks[slot];
   }
 }
 
@@ -41,13 +42,13 @@ void SortByValue(SortedCard* sorted) {
 
 }  // namespace
 
-HandRank EvaluateHand() {
+HandValue ClassifyHand(const CardCode cards[CardPlaceCount]) {
+  HandValue value = {LosingHand, {}};
   bool classFlags[HandRankCount] = {};
   SortedCard sorted[CardPlaceCount];
   int suits[CardPlaceCount];
   for (int place = 0; place < CardPlaceCount; ++place) {
-    Game.scoringMarks[place] = 0;
-    int n = Game.cards[place] + 1;
+    int n = cards[place] + 1;
     int suit = 1;
     while (n > 13) {
       n -= 13;
@@ -65,7 +66,7 @@ HandRank EvaluateHand() {
       suits[0] == suits[1] && suits[1] == suits[2] && suits[2] == suits[3] && suits[3] == suits[4];
 
   auto test = [&](bool holds, const Pattern& pattern) {
-    if (holds) ApplyPattern(pattern, sorted, classFlags);
+    if (holds) ApplyPattern(pattern, sorted, classFlags, &value);
   };
   test(r0 == r1 && IsHigh(r0), {JacksOrBetter, {1, 1, 0, 0, 0}});
   test(r1 == r2 && IsHigh(r1), {JacksOrBetter, {0, 1, 1, 0, 0}});
@@ -88,7 +89,18 @@ HandRank EvaluateHand() {
        {RoyalFlush, {1, 1, 1, 1, 1}});
 
   for (int rank = RoyalFlush; rank > LosingHand; --rank) {
-    if (classFlags[rank]) return static_cast<HandRank>(rank);
+    if (classFlags[rank]) {
+      value.rank = static_cast<HandRank>(rank);
+      break;
+    }
   }
-  return LosingHand;
+  return value;
+}
+
+HandRank EvaluateHand() {
+  const HandValue value = ClassifyHand(Game.cards);
+  for (int place = 0; place < CardPlaceCount; ++place) {
+    Game.scoringMarks[place] = value.marks[place];
+  }
+  return value.rank;
 }

@@ -1,11 +1,51 @@
-// The contract between the platform core and a backend (platform/backends/headless/,
-// platform/backends/sdl/). Only the core calls these; each backend defines every one
-// (and the message boxes' part, platform/rooms/boxes/box_backend.h).
-// A backend is thin: it shows rectangles of the composed screen, delivers
-// input events, reports the device state, and gives the time (clock.h).
+// The backend contract: everything a backend and the platform core owe each
+// other. A backend is a folder of platform/backends/ (headless, sdl, win32;
+// a new one goes beside them) whose files define what this header lists and
+// open with the checklist of what they implement. platform/CMakeLists.txt is
+// the one place that chooses a program's backend and the rooms it gets.
 //
-// The backend calls into the core through ScreenSetMode (at start and on a
-// display change, screen.h), ScreenShutdown, and DeliverInput (input.h).
+// Every backend defines:
+//   [ ] BackendStart, BackendPresent, BackendPumpInput, BackendWaitInput,
+//       BackendReadDevice, BackendClaimRunningCopy, BackendShowMinimized
+//       (below)
+//   [ ] ClockNowMs, ClockSleepMs (platform/clock.h)
+//   [ ] BackendSoundPlaying, BackendSoundStart, BackendSoundRequested
+//       (platform/sound_player.h)
+//   [ ] BackendBoxOpened, BackendBoxClosed (platform/rooms/boxes/box_backend.h)
+//
+// A backend may replace, where its system has its own:
+//   [ ] the message boxes: ShowMessageBox and OpenMessageBox
+//       (platform/rooms/boxes/message_box.h)
+//   [ ] the file chooser: RunFileChooser (platform/rooms/chooser/file_chooser.h)
+// It says so in platform/CMakeLists.txt (the room's files it replaces are
+// left out of that build, or the room is not built), and its file that
+// defines them says "Replaces" in its checklist. The Win32 backend replaces
+// all three.
+//
+// A backend may call in the core only:
+//   - platform/screen.h: ScreenSetMode (at start, and on a display change
+//     through DisplaySizeChanged), ScreenShutdown, ScreenSurface, ScreenRect,
+//     ScreenWidth, ScreenHeight, ScreenActive, ScreenPixelRgb
+//   - platform/input.h: DeliverInput, InputReset, SetSwappedButtons,
+//     SwappedButtons
+//   - platform/display_change.h: DisplaySizeChanged (a desktop backend)
+//   - platform/desktop_scale.h: DesktopScale
+//   - platform/desktop_window.h: DesktopRequestClose, DesktopFollowMinimized,
+//     DesktopTitleToShow
+//   - platform/running_copy.h: RunningCopyRaiseRequested
+//   - the root's plain helpers and types: platform/surface.h,
+//     platform/palette.h, platform/icon_image.h, platform/text_encoding.h,
+//     platform/text_copy.h, platform/png_file.h, the message ids of
+//     platform/messages.h and the loop kinds of platform/modal_loop.h
+//   - the rooms' headers, for what it replaces or records (the open box)
+//
+// What a backend's own files share stays in its folder and is no part of
+// the contract: platform/backends/headless/state.h, and the tests' API
+// platform/backends/headless/headless.h, platform/backends/headless/clock.h,
+// platform/backends/headless/sound.h; platform/backends/sdl/state.h,
+// platform/backends/sdl/running_copy_marker.h;
+// platform/backends/win32/state.h. Every symbol a backend defines is declared
+// in one of the headers this one names (checked with nm by the test command).
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,10 @@
 // Turns the player's left clicks on the table into bets, deals, draws and
 // holds, with their animation, sounds, payout, statistics and the refill of
 // an empty bankroll. Everything runs to completion before it returns; no
-// window message is handled meanwhile.
+// window message is handled meanwhile. What a click changes is stored by the
+// painter it calls (view/table_painter.h: a hold in Game.held, a card in
+// Game.cards, a button's state in Game.buttonStates; view/meters.h: the
+// credits); the payout is added to Game.credits in DealOrDraw.
 #pragma once
 
 #include <cstdint>

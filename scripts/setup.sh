@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, playing and testing need,
-# only those that are missing. Run by play.sh and test.sh; the Windows
-# build's own (cross compilers, Wine, NSIS) are setup_windows.sh's, so that a
-# Linux player gets no Wine.
+# only those that are missing. Run first by every script here that builds;
+# the Windows build's own (cross compilers, Wine, NSIS) are
+# setup_windows.sh's, so that a Linux player gets no Wine.
 set -euo pipefail
 
 packages=(

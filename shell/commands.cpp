@@ -33,7 +33,7 @@ void RunCommand(int id) {
       break;
     case CommandNew:
       NewGame();
-      RepaintTable(MainWindowId);
+      RepaintTable();
       break;
     case CommandOpen:
       OpenSavedGame();
@@ -77,7 +77,7 @@ void OpenSavedGame() {
           : 0;
   if (answer == 1) {
     if (SaveGame(0) != 0) return;
-    RepaintTable(MainWindowId);
+    RepaintTable();
     OpenGame();
   } else if (answer == 0) {
     OpenGame();

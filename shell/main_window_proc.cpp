@@ -26,7 +26,7 @@ int TableExists(PlatformWindow window) {
 
 intptr_t OnSetFocus(PlatformWindow window, intptr_t wParam, intptr_t lParam) {
   FocusLost = 0;
-  if (TableExists(window)) RepaintTable(MainWindowId);
+  if (TableExists(window)) RepaintTable();
   return DefaultWindowProc(window, MsgSetFocus, wParam, lParam);
 }
 
@@ -38,7 +38,7 @@ intptr_t OnKillFocus(PlatformWindow window, intptr_t wParam, intptr_t lParam) {
 intptr_t OnPaint(PlatformWindow window) {
   if (!TableExists(window)) return DefaultWindowProc(window, MsgPaint, 0, 0);
   WindowBeginPaint(window);
-  RepaintTable(MainWindowId);
+  RepaintTable();
   return 0;
 }
 
@@ -53,7 +53,7 @@ void OnDisplayChange(PlatformWindow window, int depth, int width, int height) {
   // strips beside a smaller table are erased to black at the next paint.
   if (old.right - old.left != width || old.bottom - old.top != height) WindowInvalidate(window);
   ChooseTableLayout();
-  RepaintTable(MainWindowId);
+  RepaintTable();
 }
 
 void OnKeyDown(int key) {

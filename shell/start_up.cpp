@@ -16,8 +16,6 @@
 #include "view/table_layout.h"
 #include "view/table_painter.h"
 
-int ProgramInstance = 0;
-
 static constexpr const char* MainWindowTitle = "Tallowmere Poker v1.0";
 static constexpr int PalettePicture = 174;
 
@@ -40,13 +38,12 @@ void RunPaletteStep() {
   if (picture != NoId) tb_DisposeBitmap(picture);
 }
 
-int InitInstance(int instance, int showCommand) {
+int InitInstance(int, int showCommand) {
   ShowCommand = showCommand;
-  ProgramInstance = instance;
   ResetProgramState();
   ScreenStart();
   const Rect desktop = ScreenRect();
-  MainWindowId = tb_OpenWindow(&desktop, MainWindowTitle, ProgramInstance);
+  MainWindowId = tb_OpenWindow(&desktop, MainWindowTitle);
   if (MainWindowId == NoId) return 0;
   if (ScreenDepth() == 8) RunPaletteStep();
   ShowSplashScreen();
@@ -59,6 +56,6 @@ int InitInstance(int instance, int showCommand) {
   NewGame();
   SavePreferences();
   BuildPopupMenu();
-  RepaintTable(MainWindowId);
+  RepaintTable();
   return 1;
 }

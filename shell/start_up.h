@@ -5,11 +5,6 @@
 
 #include "platform/window.h"
 
-// The module instance given to WinMain: the source of every resource and the
-// owner of the main window. Stored by InitInstance, with the show state
-// (ShowCommand, which the toolkit reads when it opens the main window).
-extern int ProgramInstance;
-
 // Called by WinMain first: asks a running copy to come forward and returns
 // 0, or makes MainWndProc the procedure of the toolkit's windows (the
 // class) and returns 1.

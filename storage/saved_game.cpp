@@ -66,7 +66,7 @@ void OpenGame() {
   if (OpenGameFile(Game.fileName, 1) <= 0) return;
   ReadGameData();
   CloseDataFile();
-  RepaintTable(MainWindowId);
+  RepaintTable();
 }
 
 int CreateGameFile(char* path, int askName) {

@@ -71,7 +71,7 @@ BitmapId tb_CreateBitmap(Rect* r, int id, int depth) {
     ShowErrorBox("No more available Bitmaps! (tb_CreateBitmap)");
     return NoId;
   }
-  PictureRecord picture = tb_LoadPictureResource(0, id);
+  PictureRecord picture = tb_LoadPictureResource(id);
   if (picture.header == nullptr) {
     ShowErrorBox("Picture not found! (tb_CreateBitmap)");
     return NoId;
@@ -87,9 +87,9 @@ BitmapId tb_CreateBitmap(Rect* r, int id, int depth) {
     // an 8-bit display the palette step puts the colours back this way.
     SelectSharedPalette(context);
     context.stretchMode = StretchColorOnColor;
-    tb_NewPicture8(&context, &slot.picture, width, height);
+    tb_NewPicture8(&slot.picture, width, height);
   } else {
-    tb_NewPicture24(&context, &slot.picture, width, height);
+    tb_NewPicture24(&slot.picture, width, height);
   }
   if (slot.picture.header == nullptr) {
     tb_FreePicture(&picture);

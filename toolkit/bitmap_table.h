@@ -52,11 +52,11 @@ DrawContext* tb_GetBitmapDC(int id);
 
 // Opens a borderless top-level window of ToolkitWindowClass at position
 // (screen coordinates), shows it with ShowCommand and, when that made it
-// visible, paints it once; the first one opened is the main window (also
-// MainWindowHandle). A minimised window keeps its size for the table layout.
+// visible, paints it once; the first one opened is the main window, whose
+// handle it records as MainWindowHandle. A minimised window keeps its size for the table layout.
 // Returns its WindowId, or reports and returns -1 when the table is full or
 // the platform refuses.
-WindowId tb_OpenWindow(const Rect* position, const char* title, int instance);
+WindowId tb_OpenWindow(const Rect* position, const char* title);
 
 // out receives (0, 0, client width, client height); reported for a free slot.
 void tb_GetClientRect(WindowId id, Rect* out);

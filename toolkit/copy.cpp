@@ -36,8 +36,7 @@ void StretchBetween(const DrawContext& src, const Rect& srcRect, DrawContext& ds
 
 }  // namespace
 
-void tb_CopyBitmap(BitmapId src, int dst, const Rect* srcRect, const Rect* dstRect,
-                   int /*ignored*/) {
+void tb_CopyBitmap(BitmapId src, int dst, const Rect* srcRect, const Rect* dstRect) {
   if (!BitmapInUse(src)) {
     ShowErrorBox("Invalid source bitmap! (tb_CopyBitmap)");
     return;
@@ -63,8 +62,7 @@ void tb_CopyBitmap(BitmapId src, int dst, const Rect* srcRect, const Rect* dstRe
   }
 }
 
-void tb_CopyBitmapBits(BitmapId src, BitmapId dst, const Rect* srcRect, const Rect* dstRect,
-                       int /*ignored*/) {
+void tb_CopyBitmapBits(BitmapId src, BitmapId dst, const Rect* srcRect, const Rect* dstRect) {
   if (src >= FirstWindowId) {
     ShowErrorBox("Can't copy from a window! (tb_CopyBitmap)");
     return;
@@ -134,7 +132,7 @@ void tb_DrawPictureToBitmap(BitmapId dst, int pictureId, int x, int y, Rect* out
   }
   Rect placed = whole;
   tb_OffsetRect(&placed, x, y);
-  tb_CopyBitmap(temporary, dst, &whole, &placed, 0);
+  tb_CopyBitmap(temporary, dst, &whole, &placed);
   tb_DisposeBitmap(temporary);
   *out = placed;
 }

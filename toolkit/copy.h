@@ -13,13 +13,12 @@
 // Bitmap to bitmap or window: 1:1 when the rectangles have the same size,
 // else a nearest-neighbour stretch. A window destination shows at once.
 // Reports a free or negative source or destination and returns.
-void tb_CopyBitmap(BitmapId src, int dst, const Rect* srcRect, const Rect* dstRect, int ignored);
+void tb_CopyBitmap(BitmapId src, int dst, const Rect* srcRect, const Rect* dstRect);
 
 // Bitmap to bitmap, always 1:1, never mirrored: the source rectangle's size
 // at the destination rectangle's top-left corner. Reports a window source, a
 // free or negative source or destination and returns.
-void tb_CopyBitmapBits(BitmapId src, BitmapId dst, const Rect* srcRect, const Rect* dstRect,
-                       int ignored);
+void tb_CopyBitmapBits(BitmapId src, BitmapId dst, const Rect* srcRect, const Rect* dstRect);
 
 // ORs the mask's rectangle into the destination rectangle, then ANDs the
 // picture's into it, each stretched to the destination. Validates nothing.

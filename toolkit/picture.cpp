@@ -60,7 +60,7 @@ int PictureStride(const PictureRecord& p) {
   return SurfaceStride(PictureWidth(p), PictureBitCount(p));
 }
 
-PictureRecord tb_LoadPictureResource(int /*instance*/, int id) {
+PictureRecord tb_LoadPictureResource(int id) {
   const ResourceData data = FindResourceData(ResourcePicture, id);
   if (data.bytes == nullptr || data.size < PictureHeaderSize) return PictureRecord{};
   const int32_t width = ReadInt32(data.bytes + 4);
@@ -83,11 +83,11 @@ PictureRecord tb_LoadPictureResource(int /*instance*/, int id) {
   return p;
 }
 
-void tb_NewPicture8(DrawContext* /*context*/, PictureRecord* out, int w, int h) {
+void tb_NewPicture8(PictureRecord* out, int w, int h) {
   NewSurfacePicture(out, w, h, 8);
 }
 
-void tb_NewPicture24(DrawContext* /*context*/, PictureRecord* out, int w, int h) {
+void tb_NewPicture24(PictureRecord* out, int w, int h) {
   NewSurfacePicture(out, w, h, 24);
 }
 

@@ -35,16 +35,16 @@ int PictureStride(const PictureRecord& p);
 // program holds no such picture or its header does not fit its size: a bit
 // count other than 8 or 24, a width or height below 1 or above 16384, or
 // fewer bytes than its rows need.
-PictureRecord tb_LoadPictureResource(int instance, int id);
+PictureRecord tb_LoadPictureResource(int id);
 
 // A new 8-bit surface of w x h, every pixel 0; its colour table holds the
 // indices 0..255 into the selected palette. out's fields stay null when the
 // surface cannot be made.
-void tb_NewPicture8(DrawContext* context, PictureRecord* out, int w, int h);
+void tb_NewPicture8(PictureRecord* out, int w, int h);
 
 // A new 24-bit surface of w x h; out's fields stay null when it cannot be
 // made.
-void tb_NewPicture24(DrawContext* context, PictureRecord* out, int w, int h);
+void tb_NewPicture24(PictureRecord* out, int w, int h);
 
 // Address of pixel (x, y), y counted from the top row; null when x >= width
 // or y >= height (or either is negative).

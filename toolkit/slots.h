@@ -34,8 +34,6 @@ struct WindowSlot {
 extern BitmapSlot BitmapSlots[BitmapSlotCount];
 // The window table, indexed by WindowId - FirstWindowId.
 extern WindowSlot WindowSlots[WindowSlotCount];
-// The first window tb_OpenWindow opened; 0 until then.
-extern PlatformWindow ToolkitMainWindow;
 
 // The slot of a bitmap id, or null for an id outside 0..99.
 BitmapSlot* BitmapSlotOf(int id);

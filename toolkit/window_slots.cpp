@@ -4,7 +4,6 @@
 #include "toolkit/slots.h"
 
 WindowSlot WindowSlots[WindowSlotCount];
-PlatformWindow ToolkitMainWindow = 0;
 WindowProc ToolkitWindowProc = nullptr;
 int ShowCommand = ShowNormal;
 
@@ -23,10 +22,10 @@ void ResetWindowSlots() {
     slot.free = 1;
     slot.handle = 0;
   }
-  ToolkitMainWindow = 0;
+  MainWindowHandle = 0;
 }
 
-WindowId tb_OpenWindow(const Rect* position, const char* title, int /*instance*/) {
+WindowId tb_OpenWindow(const Rect* position, const char* title) {
   int index = 0;
   while (index < WindowSlotCount && !WindowSlots[index].free) ++index;
   if (index == WindowSlotCount) {
@@ -44,10 +43,7 @@ WindowId tb_OpenWindow(const Rect* position, const char* title, int /*instance*/
     ShowErrorBox("Failed to create Window! (tb_OpenWindow)");
     return NoId;
   }
-  if (ToolkitMainWindow == 0) {
-    ToolkitMainWindow = window;
-    MainWindowHandle = window;
-  }
+  if (MainWindowHandle == 0) MainWindowHandle = window;
   WindowSlots[index].handle = window;
   WindowSlots[index].free = 0;
   ShowWindowState(window, ShowCommand);

@@ -13,7 +13,7 @@ void PaintDigits(const char* text, int x, int y, BitmapId bitmap) {
     const Rect& cell = DigitRects[*c - '0'];
     Rect target = cell;
     tb_OffsetRect(&target, x - cell.left, y);
-    tb_CopyBitmapBits(DigitSheetBitmap, bitmap, &cell, &target, 0);
+    tb_CopyBitmapBits(DigitSheetBitmap, bitmap, &cell, &target);
     x += cell.right - cell.left;
   }
 }

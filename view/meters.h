@@ -17,4 +17,6 @@ void PaintDigits(const char* text, int x, int y, BitmapId bitmap);
 // by RepaintTable: first keeps Game.credits within 0..MaxCredits (the stored
 // value changes), then clears each field to black and writes its value; with
 // update non-zero each field is shown in the window at once.
+// Stores the clamped Game.credits; read by the controller's bets and payout,
+// RefreshButtons and the saved game.
 void PaintMeters(int update);

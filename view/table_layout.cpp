@@ -80,5 +80,5 @@ void ShowTableRect(const Rect& r) {
   if (MainWindowId == NoId) return;
   Rect shown = r;
   tb_OffsetRect(&shown, TableOriginX(), TableOriginY());
-  tb_CopyBitmap(TableBitmap, MainWindowId, &r, &shown, 0);
+  tb_CopyBitmap(TableBitmap, MainWindowId, &r, &shown);
 }

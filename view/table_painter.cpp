@@ -44,7 +44,7 @@ void PaintCard(int32_t code, int32_t place, int update) {
   if (code == CardBack) {
     tb_DrawPictureToBitmap(TableBitmap, CardBackPicture + TableLayout, r.left, r.top, &r);
   } else {
-    tb_CopyBitmapBits(CardSheetBitmap, TableBitmap, &CardCellRects[code], &r, 0);
+    tb_CopyBitmapBits(CardSheetBitmap, TableBitmap, &CardCellRects[code], &r);
   }
   if (update) ShowTableRect(r);
 }
@@ -62,7 +62,7 @@ void PaintHoldMarker(int32_t place, int32_t held, int update) {
     if (IsEmpty(HoldMarkerRects[place])) return;
     r = HoldMarkerRects[place];
     tb_OffsetRect(&r, -TableOriginX(), -TableOriginY());
-    tb_CopyBitmapBits(BackgroundBitmap, TableBitmap, &r, &r, 0);
+    tb_CopyBitmapBits(BackgroundBitmap, TableBitmap, &r, &r);
   }
   if (update) ShowTableRect(r);
 }
@@ -90,13 +90,13 @@ void PaintPayLine(int32_t rank, int32_t lit, int update) {
     return;
   }
   if (IsEmpty(lamp)) return;
-  tb_CopyBitmapBits(BackgroundBitmap, TableBitmap, &lamp, &lamp, 0);
+  tb_CopyBitmapBits(BackgroundBitmap, TableBitmap, &lamp, &lamp);
   if (update && MainWindowId != NoId) {
     // Shown straight from the clean background, which now holds the same
     // pixels as the table there.
     Rect shown = lamp;
     tb_OffsetRect(&shown, TableOriginX(), TableOriginY());
-    tb_CopyBitmap(BackgroundBitmap, MainWindowId, &lamp, &shown, 0);
+    tb_CopyBitmap(BackgroundBitmap, MainWindowId, &lamp, &shown);
   }
 }
 
@@ -131,7 +131,7 @@ static void PaintWindowBlack() {
   tb_PaintRect(MainWindowId, &client);
 }
 
-void RepaintTable(int /*window*/) {
+void RepaintTable() {
   if (MainWindowId == NoId) return;
   if (Game.phase == PhaseNoTable) {
     PaintWindowBlack();
@@ -139,7 +139,7 @@ void RepaintTable(int /*window*/) {
   }
   Rect whole = {0, 0, 0, 0};
   tb_GetBitmapRect(TableBitmap, &whole);
-  tb_CopyBitmapBits(BackgroundBitmap, TableBitmap, &whole, &whole, 0);
+  tb_CopyBitmapBits(BackgroundBitmap, TableBitmap, &whole, &whole);
   PaintBetPanel(0);
   PaintMeters(0);
   RefreshButtons(0);

@@ -26,14 +26,19 @@
 Rect PasteMaskedSprite(BitmapId bitmap, int picture, int mask, int x, int y, Rect* rect);
 
 // Shows code (CardBack for the back) in place and records it in Game.cards.
+// Stored in Game.cards; read by the draw (EvaluateHand) and the saved game.
 void PaintCard(int32_t code, int32_t place, int update);
 
 // Records held in Game.held and pastes the place's marker (non-zero) or puts
 // the background back where it last was (0; nothing when none was shown).
+// Stored in Game.held; read by the controller (a click on a card toggles it,
+// the draw replaces the cards not held) and the saved game.
 void PaintHoldMarker(int32_t place, int32_t held, int update);
 
 // Paints the button's face for state, records the state in Game.buttonStates
 // and its window rectangle, the hit area from now on, in ButtonRects.
+// Stored in Game.buttonStates and ButtonRects; read by the controller's click
+// handling (which button is up, and view/hit_areas.h for where it is).
 void PaintButton(int32_t button, int32_t state, int update);
 
 // Lights (lit non-zero) or puts out the pay-table lamp of rank.
@@ -49,5 +54,5 @@ void RefreshButtons(int update);
 // Called by the shell on every paint request, focus gain, display change and
 // New, and by the saved-game reader: composes the whole table from the clean
 // background and copies it to the main window in one copy. Before the first
-// NewGame it only paints the client area black. window is ignored.
-void RepaintTable(int window);
+// NewGame it only paints the client area black.
+void RepaintTable();

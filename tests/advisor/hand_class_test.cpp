@@ -2,29 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/hand_evaluator.h"
-
 namespace {
-
-TEST(HandClass, AgreesWithTheGamesEvaluatorOnEveryHand) {
-  int64_t counts[HandRankCount] = {};
-  int64_t disagreements = 0;
-  CardCode h[CardPlaceCount];
-  for (h[0] = 0; h[0] < DeckSize; ++h[0])
-    for (h[1] = h[0] + 1; h[1] < DeckSize; ++h[1])
-      for (h[2] = h[1] + 1; h[2] < DeckSize; ++h[2])
-        for (h[3] = h[2] + 1; h[3] < DeckSize; ++h[3])
-          for (h[4] = h[3] + 1; h[4] < DeckSize; ++h[4]) {
-            for (int place = 0; place < CardPlaceCount; ++place) Game.cards[place] = h[place];
-            const HandRank ours = RankOfHand(h);
-            disagreements += ours != EvaluateHand();
-            ++counts[ours];
-          }
-  EXPECT_EQ(disagreements, 0);
-  const int64_t known[HandRankCount] = {2062860, 337920, 123552, 54912, 10200,
-                                        5108,    3744,   624,    36,    4};
-  for (int rank = 0; rank < HandRankCount; ++rank) EXPECT_EQ(counts[rank], known[rank]) << rank;
-}
 
 struct FaceSetCase {
   const char* name;

@@ -73,21 +73,29 @@ Marks CurrentMarks() {
   return marks;
 }
 
-TEST(HandEvaluator, EveryHandHasTheKnownCountsAndMarksItsCombination) {
-  int64_t counts[HandRankCount] = {};
-  int64_t wrongMarks = 0, wrongRanks = 0;
+// Calls visit once for each of the 2,598,960 hands, its cards ascending.
+template <typename Visit>
+void ForEveryHand(Visit&& visit) {
   Hand hand;
   for (hand[0] = 0; hand[0] < DeckSize; ++hand[0])
     for (hand[1] = hand[0] + 1; hand[1] < DeckSize; ++hand[1])
       for (hand[2] = hand[1] + 1; hand[2] < DeckSize; ++hand[2])
         for (hand[3] = hand[2] + 1; hand[3] < DeckSize; ++hand[3])
           for (hand[4] = hand[3] + 1; hand[4] < DeckSize; ++hand[4]) {
-            const HandRank rank = Evaluate(hand);
-            const Classified expected = ClassifyByCounting(hand);
-            ++counts[rank];
-            wrongRanks += rank != expected.rank;
-            wrongMarks += CurrentMarks() != expected.marks;
+            visit(static_cast<const Hand&>(hand));
           }
+}
+
+TEST(HandEvaluator, EveryHandHasTheKnownCountsAndMarksItsCombination) {
+  int64_t counts[HandRankCount] = {};
+  int64_t wrongMarks = 0, wrongRanks = 0;
+  ForEveryHand([&](const Hand& hand) {
+    const HandRank rank = Evaluate(hand);
+    const Classified expected = ClassifyByCounting(hand);
+    ++counts[rank];
+    wrongRanks += rank != expected.rank;
+    wrongMarks += CurrentMarks() != expected.marks;
+  });
   const int64_t known[HandRankCount] = {2062860, 337920, 123552, 54912, 10200,
                                         5108,    3744,   624,    36,    4};
   for (int r = 0; r < HandRankCount; ++r) EXPECT_EQ(counts[r], known[r]) << "rank " << r;
@@ -169,6 +177,42 @@ TEST(HandEvaluator, LosingHandClearsEarlierMarksAndChangesNothingElse) {
   GameState marksRestored = Game;
   std::copy(before.scoringMarks, before.scoringMarks + CardPlaceCount, marksRestored.scoringMarks);
   EXPECT_EQ(std::memcmp(&marksRestored, &before, sizeof before), 0);
+}
+
+Classified Classify(const Hand& hand) {
+  const HandValue value = ClassifyHand(hand.data());
+  Classified result{value.rank, {}};
+  std::copy(value.marks, value.marks + CardPlaceCount, result.marks.begin());
+  return result;
+}
+
+TEST(ClassifyHand, ExamplesGiveTheirRankAndMarksWithoutTheGame) {
+  for (const Example& e : Examples) {
+    SCOPED_TRACE(::testing::PrintToString(e.cards));
+    std::fill(Game.scoringMarks, Game.scoringMarks + CardPlaceCount, 7);
+    std::fill(Game.cards, Game.cards + CardPlaceCount, CardBack);
+    const GameState before = Game;
+    const Classified got = Classify(e.cards);
+    EXPECT_EQ(got.rank, e.rank);
+    EXPECT_EQ(got.marks, e.marks);
+    EXPECT_EQ(std::memcmp(&Game, &before, sizeof before), 0);
+  }
+}
+
+TEST(ClassifyHand, EveryHandAgreesWithTheCountingAndWithWhatEvaluateHandStores) {
+  int64_t wrongRanks = 0, wrongMarks = 0, stored = 0, visited = 0;
+  ForEveryHand([&](const Hand& hand) {
+    const Classified got = Classify(hand);
+    const Classified expected = ClassifyByCounting(hand);
+    wrongRanks += got.rank != expected.rank;
+    wrongMarks += got.marks != expected.marks;
+    // EvaluateHand on one hand in 97 shows it stores what it got.
+    if (++visited % 97 != 0) return;
+    stored += Evaluate(hand) != got.rank || CurrentMarks() != got.marks;
+  });
+  EXPECT_EQ(wrongRanks, 0);
+  EXPECT_EQ(wrongMarks, 0);
+  EXPECT_EQ(stored, 0);
 }
 
 }  // namespace

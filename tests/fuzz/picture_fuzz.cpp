@@ -23,7 +23,7 @@ static void DrawEverywhere() {
   if (canvas >= 0) tb_DrawPictureToBitmap(canvas, FuzzPictureId, 3, 2, &out);
   if (p8 >= 0 && p24 >= 0) {
     const Rect half{r.left, r.top, r.right / 2 + 1, r.bottom / 2 + 1};
-    tb_CopyBitmapBits(p8, p24, &r, &half, 0);
+    tb_CopyBitmapBits(p8, p24, &r, &half);
   }
   for (const BitmapId id : {p8, p24, canvas}) {
     if (id >= 0) tb_DisposeBitmap(id);

@@ -56,14 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const int started = StartTable();
   (void)started;
   NewGame();
-  RepaintTable(MainWindowId);
+  RepaintTable();
   WriteInput(data, size);
   std::snprintf(Game.fileName, sizeof Game.fileName, "%s", filePath.c_str());
   if (OpenGameFile(Game.fileName, 0) == 1) {
     ReadGameData();
     CloseDataFile();
   }
-  RepaintTable(MainWindowId);
+  RepaintTable();
   if (Game.phase == PhaseBetting && Game.bet == 0) Press(BetOneButton);
   Press(DealDrawButton);
   Press(DealDrawButton);

@@ -88,7 +88,7 @@ class ControllerTest : public TableFixture {
       Game.dealt[cards[place]] = 1;
       Game.held[place] = held[place];
     }
-    RepaintTable(MainWindowId);
+    RepaintTable();
   }
 
   // A generator state from which the next deal gives a hand that fits: the
@@ -182,7 +182,7 @@ TEST_F(ControllerTest, FiveBetOnePressesBetFiveAndDisableBetOne) {
 TEST_F(ControllerTest, BetOneClearsThePaidMeterAndPutsOutTheLamp) {
   Game.lastWin = 45;
   Game.lastRank = FullHouse;
-  RepaintTable(MainWindowId);
+  RepaintTable();
   ASSERT_TRUE(ShowsLamp(FullHouse));
   PressButton(BetOneButton);
   EXPECT_EQ(Game.lastWin, 0);
@@ -291,7 +291,7 @@ TEST_F(ControllerTest, ADealTurnsEachPlaceWithASoundAndAPause) {
   Game.lastWin = 9;
   Game.bet = 1;
   Game.credits = 999;
-  RepaintTable(MainWindowId);
+  RepaintTable();
   ASSERT_TRUE(ShowsLamp(FullHouse));
 
   // Generator state 1 deals 41, 7, 42, 32, 33.
@@ -344,7 +344,7 @@ void RecordShownCards(uint32_t) {
 TEST_F(ControllerTest, EachTurnedCardIsOnScreenBeforeItsPause) {
   Game.bet = 1;
   Game.credits = 999;
-  RepaintTable(MainWindowId);
+  RepaintTable();
   const CardCode royal[CardPlaceCount] = {35, 36, 37, 38, 26};
   const CardCode dealt[CardPlaceCount] = {41, 7, 42, 32, 33};  // from generator state 1
   ShownCandidates = {CardBack, 35, 36, 37, 38, 26, 41, 7, 42, 32, 33};
@@ -489,7 +489,7 @@ TEST_F(ControllerTest, AFullHouseAtFiveCoinsPaysFortyFiveAndKeepsItsLampLit) {
   EXPECT_EQ(Game.lastWin, 45);
   EXPECT_EQ(Game.credits, 1040);
   EXPECT_TRUE(ShowsLamp(FullHouse));
-  RepaintTable(MainWindowId);
+  RepaintTable();
   EXPECT_TRUE(ShowsLamp(FullHouse));
   PressButton(BetOneButton);
   EXPECT_TRUE(ShowsNoLamp());

@@ -79,7 +79,7 @@ class DialogScreensTest : public ::testing::Test {
     ASSERT_TRUE(HeadlessStart(width, height, 24));
     tb_Initialize();
     Rect desktop{0, 0, width, height};
-    ASSERT_NE(tb_OpenWindow(&desktop, "Tallowmere Poker v1.0", 0), NoId);
+    ASSERT_NE(tb_OpenWindow(&desktop, "Tallowmere Poker v1.0"), NoId);
     Message m;
     while (PeekMessageNow(&m)) DispatchWindowMessage(m);
     seen = Seen{};

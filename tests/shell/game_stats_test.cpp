@@ -92,7 +92,7 @@ class GameStatsTest : public ::testing::Test {
     ASSERT_TRUE(HeadlessStart(800, 600, 24));
     tb_Initialize();
     Rect desktop{0, 0, 800, 600};
-    ASSERT_NE(tb_OpenWindow(&desktop, "Tallowmere Poker v1.0", 0), NoId);
+    ASSERT_NE(tb_OpenWindow(&desktop, "Tallowmere Poker v1.0"), NoId);
     Message m;
     while (PeekMessageNow(&m)) DispatchWindowMessage(m);
     std::memset(Game.fileName, 0, sizeof Game.fileName);

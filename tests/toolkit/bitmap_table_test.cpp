@@ -115,8 +115,8 @@ TEST_F(BitmapTable, WindowsOpenUpToTenAndTheFirstIsTheMainWindow) {
   EXPECT_EQ(MainWindowHandle, tb_GetWindowHandle(main));
   EXPECT_STREQ(WindowClassName(MainWindowHandle), "Tallowmere Poker v1.0");
   Rect small = {10, 10, 50, 40};
-  for (int i = 1; i < WindowSlotCount; ++i) EXPECT_EQ(tb_OpenWindow(&small, "", 0), 5000 + i);
-  EXPECT_EQ(tb_OpenWindow(&small, "", 0), NoId);
+  for (int i = 1; i < WindowSlotCount; ++i) EXPECT_EQ(tb_OpenWindow(&small, ""), 5000 + i);
+  EXPECT_EQ(tb_OpenWindow(&small, ""), NoId);
   EXPECT_EQ(Errors(), std::vector<std::string>{"No more available Windows! (tb_OpenWindow)"});
   EXPECT_EQ(MainWindowHandle, tb_GetWindowHandle(main));
   Rect client;
@@ -127,7 +127,7 @@ TEST_F(BitmapTable, WindowsOpenUpToTenAndTheFirstIsTheMainWindow) {
 
 TEST_F(BitmapTable, RefusedWindowAndFreeWindowSlotsAreReported) {
   Rect empty = {10, 10, 10, 10};
-  EXPECT_EQ(tb_OpenWindow(&empty, "", 0), NoId);
+  EXPECT_EQ(tb_OpenWindow(&empty, ""), NoId);
   Rect out = {1, 2, 3, 4};
   tb_GetClientRect(FirstWindowId, &out);
   tb_GetClientRect(FirstWindowId + WindowSlotCount, &out);
@@ -179,7 +179,7 @@ TEST_P(OpenWindowShow, WindowTakesTheShowCommandAndIsPaintedOnlyWhenShown) {
   // Drawing into a window that is not shown is no misuse.
   const BitmapId picture = Solid(PictureA, 10, 10, 0xff0000);
   const Rect r = {0, 0, 10, 10};
-  tb_CopyBitmap(picture, main, &r, &r, 0);
+  tb_CopyBitmap(picture, main, &r, &r);
   EXPECT_TRUE(Errors().empty());
   // Restored, it is painted then.
   ShowWindowState(handle, ShowRestore);

@@ -44,7 +44,7 @@ TEST_F(Copy, EqualSizesCopyPixelForPixelAndNothingElse) {
   const BitmapId dst = Solid(PictureB, 300, 200, Grey);
   const Rect from = {10, 5, 110, 55};
   const Rect to = {40, 30, 140, 80};
-  tb_CopyBitmap(src, dst, &from, &to, 0);
+  tb_CopyBitmap(src, dst, &from, &to);
   EXPECT_TRUE(ShowsPatternIn(dst, 300, 200, to, 30, 25, Grey));
 }
 
@@ -53,7 +53,7 @@ TEST_F(Copy, DoubledRectangleGivesTwoByTwoBlocks) {
   const BitmapId dst = Solid(PictureB, 200, 100, Grey);
   const Rect from = {0, 0, 100, 50};
   const Rect to = {0, 0, 200, 100};
-  tb_CopyBitmap(src, dst, &from, &to, 0);
+  tb_CopyBitmap(src, dst, &from, &to);
   for (int y = 0; y < 100; ++y) {
     for (int x = 0; x < 200; ++x) ASSERT_EQ(BitmapPixel(dst, x, y), Pattern(x / 2, y / 2));
   }
@@ -64,7 +64,7 @@ TEST_F(Copy, ShrinkDropsRowsAndColumnsWithoutBlending) {
   const BitmapId dst = Solid(PictureB, 40, 30, Grey);
   const Rect from = {0, 0, 90, 70};
   const Rect to = {5, 5, 35, 25};
-  tb_CopyBitmap(src, dst, &from, &to, 0);
+  tb_CopyBitmap(src, dst, &from, &to);
   for (int y = 0; y < 20; ++y) {
     for (int x = 0; x < 30; ++x) {
       ASSERT_EQ(BitmapPixel(dst, 5 + x, 5 + y), Pattern(Sampled(x, 30, 90), Sampled(y, 20, 70)));
@@ -79,7 +79,7 @@ TEST_F(Copy, CopyBitmapBitsTakesTheSourceSizeAtTheDestinationCorner) {
   const BitmapId dst = Solid(PictureB, 80, 80, Grey);
   const Rect from = {5, 5, 25, 15};
   const Rect to = {30, 40, 31, 41};
-  tb_CopyBitmapBits(src, dst, &from, &to, 0);
+  tb_CopyBitmapBits(src, dst, &from, &to);
   EXPECT_TRUE(ShowsPatternIn(dst, 80, 80, Rect{30, 40, 50, 50}, 25, 35, Grey));
 }
 
@@ -88,7 +88,7 @@ TEST_F(Copy, CopyToTheWindowShowsOnTheScreen) {
   const BitmapId src = Load(PictureA, MakePicture24(30, 20, Pattern), 24);
   const Rect from = {0, 0, 30, 20};
   const Rect to = {100, 50, 130, 70};
-  tb_CopyBitmap(src, window, &from, &to, 0);
+  tb_CopyBitmap(src, window, &from, &to);
   for (int y = 0; y < 20; ++y) {
     for (int x = 0; x < 30; ++x) ASSERT_EQ(HeadlessPixel(100 + x, 50 + y), Pattern(x, y));
   }
@@ -101,16 +101,16 @@ TEST_F(Copy, InvalidIdsAreReportedInOrderAndCopyNothing) {
   const BitmapId freed = Solid(PictureB, 10, 10, Grey);
   tb_DisposeBitmap(freed);
   const Rect r = {0, 0, 10, 10};
-  tb_CopyBitmap(freed, dst, &r, &r, 0);
-  tb_CopyBitmap(-1, FirstWindowId, &r, &r, 0);
-  tb_CopyBitmap(src, freed, &r, &r, 0);
-  tb_CopyBitmap(src, -3, &r, &r, 0);
-  tb_CopyBitmap(src, FirstWindowId, &r, &r, 0);
-  tb_CopyBitmap(src, FirstWindowId + 10, &r, &r, 0);
-  tb_CopyBitmapBits(FirstWindowId, dst, &r, &r, 0);
-  tb_CopyBitmapBits(-1, freed, &r, &r, 0);
-  tb_CopyBitmapBits(src, freed, &r, &r, 0);
-  tb_CopyBitmapBits(src, FirstWindowId, &r, &r, 0);
+  tb_CopyBitmap(freed, dst, &r, &r);
+  tb_CopyBitmap(-1, FirstWindowId, &r, &r);
+  tb_CopyBitmap(src, freed, &r, &r);
+  tb_CopyBitmap(src, -3, &r, &r);
+  tb_CopyBitmap(src, FirstWindowId, &r, &r);
+  tb_CopyBitmap(src, FirstWindowId + 10, &r, &r);
+  tb_CopyBitmapBits(FirstWindowId, dst, &r, &r);
+  tb_CopyBitmapBits(-1, freed, &r, &r);
+  tb_CopyBitmapBits(src, freed, &r, &r);
+  tb_CopyBitmapBits(src, FirstWindowId, &r, &r);
   EXPECT_EQ(Errors(), (std::vector<std::string>{
                           "Invalid source bitmap! (tb_CopyBitmap)",
                           "Invalid source bitmap! (tb_CopyBitmap)",
@@ -131,7 +131,7 @@ TEST_F(Copy, CopyToAClosedWindowReportsTheRelease) {
   const BitmapId src = Solid(PictureA, 10, 10, White);
   WindowDestroy(tb_GetWindowHandle(window));
   const Rect r = {0, 0, 10, 10};
-  tb_CopyBitmap(src, window, &r, &r, 0);
+  tb_CopyBitmap(src, window, &r, &r);
   EXPECT_EQ(Errors(), std::vector<std::string>{"Could not release DC! (tb_CopyBitmap)"});
 }
 
@@ -282,7 +282,7 @@ TEST_P(CopyMirror, ReversedRectangleMirrorsThePicture) {
   if (c.kind == PlainCopy || c.kind == MaskedCopy) {
     const BitmapId dst = Solid(PictureB, 60, 40, Grey);
     if (c.kind == PlainCopy) {
-      tb_CopyBitmap(src, dst, &c.from, &c.to, 0);
+      tb_CopyBitmap(src, dst, &c.from, &c.to);
     } else {
       const BitmapId mask =
           Load(MaskPicture, MakePicture8(20, 10, GreyRamp(), [](int, int) { return 255; }), 8);
@@ -293,9 +293,9 @@ TEST_P(CopyMirror, ReversedRectangleMirrorsThePicture) {
     const WindowId window = OpenMainWindow();
     const Rect all = {0, 0, 640, 480};
     const BitmapId grey = Solid(PictureB, 640, 480, Grey);
-    tb_CopyBitmap(grey, window, &all, &all, 0);
+    tb_CopyBitmap(grey, window, &all, &all);
     if (c.kind == WindowCopy) {
-      tb_CopyBitmap(src, window, &c.from, &c.to, 0);
+      tb_CopyBitmap(src, window, &c.from, &c.to);
     } else {
       tb_CopyBitmapToDialog(tb_GetWindowHandle(window), src, &c.from, &c.to);
     }
@@ -337,7 +337,7 @@ TEST_F(Copy, OverlappingCopyWithinOneBitmapGoesThroughATemporary) {
   const BitmapId bitmap = Load(PictureA, MakePicture24(40, 30, Pattern), 24);
   const Rect from = {0, 0, 30, 20};
   const Rect to = {2, 1, 32, 21};
-  tb_CopyBitmap(bitmap, bitmap, &from, &to, 0);
+  tb_CopyBitmap(bitmap, bitmap, &from, &to);
   for (int y = 0; y < 30; ++y) {
     for (int x = 0; x < 40; ++x) {
       const uint32_t want = tb_PointInRect(x, y, &to) ? Pattern(x - 2, y - 1) : Pattern(x, y);
@@ -348,7 +348,7 @@ TEST_F(Copy, OverlappingCopyWithinOneBitmapGoesThroughATemporary) {
   const BitmapId bits = Load(PictureB, MakePicture24(40, 30, Pattern), 24);
   const Rect right = {1, 0, 40, 30};
   const Rect corner = {0, 0, 0, 0};
-  tb_CopyBitmapBits(bits, bits, &right, &corner, 0);
+  tb_CopyBitmapBits(bits, bits, &right, &corner);
   for (int y = 0; y < 30; ++y) {
     for (int x = 0; x < 40; ++x) {
       ASSERT_EQ(BitmapPixel(bits, x, y), x < 39 ? Pattern(x + 1, y) : Pattern(x, y))

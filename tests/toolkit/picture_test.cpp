@@ -15,8 +15,8 @@ int StrideOf(const PictureRecord& p) {
 TEST(Picture, RowsArePaddedToFourBytes) {
   PictureRecord eight;
   PictureRecord twentyFour;
-  tb_NewPicture8(nullptr, &eight, 18, 3);
-  tb_NewPicture24(nullptr, &twentyFour, 59, 3);
+  tb_NewPicture8(&eight, 18, 3);
+  tb_NewPicture24(&twentyFour, 59, 3);
   EXPECT_EQ(StrideOf(eight), 20);
   EXPECT_EQ(StrideOf(twentyFour), 180);
   EXPECT_EQ(tb_PixelAddress(twentyFour, 1, 0) - tb_PixelAddress(twentyFour, 0, 0), 3);
@@ -27,7 +27,7 @@ TEST(Picture, RowsArePaddedToFourBytes) {
 
 TEST(Picture, TopLeftIsTheFirstPixelOfTheLastStoredRow) {
   PictureRecord p;
-  tb_NewPicture24(nullptr, &p, 7, 5);
+  tb_NewPicture24(&p, 7, 5);
   EXPECT_EQ(tb_PixelAddress(p, 0, 0), p.pixels + 4 * StrideOf(p));
   EXPECT_EQ(tb_PixelAddress(p, 0, 4), p.pixels);
   EXPECT_EQ(tb_PixelAddress(p, 6, 4), p.pixels + 18);
@@ -38,7 +38,7 @@ TEST(Picture, TopLeftIsTheFirstPixelOfTheLastStoredRow) {
 
 TEST(Picture, NewEightBitSurfaceIsAllZeroWithAnIndexTable) {
   PictureRecord p;
-  tb_NewPicture8(nullptr, &p, 13, 9);
+  tb_NewPicture8(&p, 13, 9);
   for (int y = 0; y < 9; ++y) {
     for (int x = 0; x < 13; ++x) ASSERT_EQ(*tb_PixelAddress(p, x, y), 0);
   }
@@ -52,10 +52,10 @@ TEST(Picture, NewEightBitSurfaceIsAllZeroWithAnIndexTable) {
 
 TEST(Picture, CopyPixelsMovesTheBlockBottomUpAndRefusesWhatDoesNotFit) {
   RegisterTestPicture(PictureA, MakePicture24(10, 8, Pattern));
-  PictureRecord src = tb_LoadPictureResource(0, PictureA);
+  PictureRecord src = tb_LoadPictureResource(PictureA);
   ASSERT_NE(src.header, nullptr);
   PictureRecord dst;
-  tb_NewPicture24(nullptr, &dst, 12, 12);
+  tb_NewPicture24(&dst, 12, 12);
   tb_CopyPixels(src, 2, 3, 5, 4, dst, 6, 7);
   for (int y = 0; y < 12; ++y) {
     for (int x = 0; x < 12; ++x) {
@@ -66,12 +66,12 @@ TEST(Picture, CopyPixelsMovesTheBlockBottomUpAndRefusesWhatDoesNotFit) {
     }
   }
   PictureRecord before;
-  tb_NewPicture24(nullptr, &before, 12, 12);
+  tb_NewPicture24(&before, 12, 12);
   std::memcpy(before.pixels, dst.pixels, 12 * 36);
   tb_CopyPixels(src, 0, 0, 10, 8, dst, 5, 5);  // would run past the right edge
   tb_CopyPixels(src, 5, 5, 6, 2, dst, 0, 0);   // reads past the source's edge
   PictureRecord eight;
-  tb_NewPicture8(nullptr, &eight, 12, 12);
+  tb_NewPicture8(&eight, 12, 12);
   tb_CopyPixels(src, 0, 0, 2, 2, eight, 0, 0);
   EXPECT_EQ(std::memcmp(before.pixels, dst.pixels, 12 * 36), 0);
   EXPECT_EQ(*tb_PixelAddress(eight, 0, 0), 0);
@@ -81,14 +81,14 @@ TEST(Picture, CopyPixelsMovesTheBlockBottomUpAndRefusesWhatDoesNotFit) {
 
 TEST(Picture, LoadedPictureIsAWritableCopy) {
   RegisterTestPicture(PictureA, MakePicture8(4, 2, GreyRamp(), [](int x, int) { return x; }));
-  PictureRecord first = tb_LoadPictureResource(0, PictureA);
+  PictureRecord first = tb_LoadPictureResource(PictureA);
   ASSERT_NE(first.pixels, nullptr);
   EXPECT_EQ(first.pixels, first.header + 1064);
   *tb_PixelAddress(first, 3, 1) = 99;
-  PictureRecord second = tb_LoadPictureResource(0, PictureA);
+  PictureRecord second = tb_LoadPictureResource(PictureA);
   EXPECT_EQ(*tb_PixelAddress(second, 3, 1), 3);
   tb_FreePicture(&first);
   tb_FreePicture(&second);
-  EXPECT_EQ(tb_LoadPictureResource(0, PictureB).header, nullptr);
+  EXPECT_EQ(tb_LoadPictureResource(PictureB).header, nullptr);
   ClearTestPictures();
 }

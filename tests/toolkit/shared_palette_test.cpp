@@ -57,7 +57,7 @@ TEST_F(EightBitDisplay, PicturePixelsShowTheirColoursOnTheScreen) {
       Load(PictureA, MakePicture8(16, 16, table, [](int x, int y) { return y * 16 + x; }), 8);
   const Rect r = {0, 0, 16, 16};
   const Rect to = {100, 100, 116, 116};
-  tb_CopyBitmap(id, window, &r, &to, 0);
+  tb_CopyBitmap(id, window, &r, &to);
   for (int i = 10; i < 236; ++i) {
     EXPECT_EQ(BitmapIndex(id, i % 16, i / 16), 10 + i) << i;
     EXPECT_EQ(HeadlessPixel(100 + i % 16, 100 + i / 16), table[i]) << i;
@@ -75,7 +75,7 @@ TEST_F(EightBitDisplay, TwentyFourBitPicturesShowInTheNearestSystemColour) {
                                                      : 0x010101u; }),
       24);
   const Rect r = {0, 0, 3, 1};
-  tb_CopyBitmap(id, window, &r, &r, 0);
+  tb_CopyBitmap(id, window, &r, &r);
   EXPECT_EQ(HeadlessPixel(0, 0), 0xffffffu);
   EXPECT_EQ(HeadlessPixel(1, 0), 0x00ff37u);  // table entry 0, at palette entry 10
   EXPECT_EQ(HeadlessPixel(2, 0), 0x000000u);
@@ -113,7 +113,7 @@ TEST_F(EightBitDisplay, MaskedPasteOnTheScreenIsExact) {
   const BitmapId under =
       Load(PictureA, MakePicture24(10, 10, [](int, int) { return 0x008080u; }), 24);
   const Rect whole = {0, 0, 10, 10};
-  tb_CopyBitmap(under, window, &whole, &whole, 0);
+  tb_CopyBitmap(under, window, &whole, &whole);
   const auto inShape = [](int x, int y) { return x >= 3 && x < 7 && y >= 2 && y < 8; };
   const BitmapId sprite = Load(
       PictureA + 10,

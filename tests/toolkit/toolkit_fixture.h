@@ -41,7 +41,7 @@ class ToolkitTest : public ::testing::Test {
   // The main window over the whole desktop.
   WindowId OpenMainWindow() {
     Rect desktop = {0, 0, 640, 480};
-    const WindowId id = tb_OpenWindow(&desktop, "Tallowmere Poker v1.0", 0);
+    const WindowId id = tb_OpenWindow(&desktop, "Tallowmere Poker v1.0");
     EXPECT_EQ(id, FirstWindowId);
     return id;
   }

@@ -58,7 +58,7 @@ int WriteSplash(const std::string& dir) {
   Rect r;
   const BitmapId picture = tb_CreateBitmap(&r, SplashPicture, 24);
   if (picture == NoId) return 0;
-  tb_CopyBitmap(picture, MainWindowId, &r, &r, 0);
+  tb_CopyBitmap(picture, MainWindowId, &r, &r);
   tb_DisposeBitmap(picture);
   const int ok = HeadlessSavePng((dir + "/splash.png").c_str());
   CloseHeadlessTable();
@@ -114,7 +114,7 @@ int WriteMeters(const std::string& dir, int width, int bankroll, int paid, int b
   Game.lastWin = paid;
   Game.bet = bet;
   Game.betPanelValue = bet;
-  RepaintTable(MainWindowId);
+  RepaintTable();
   PaintMeters(1);
   const std::string w = std::to_string(width);
   const char* names[MeterCount] = {"bankroll", "paid", "bet"};

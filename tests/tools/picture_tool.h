@@ -18,7 +18,7 @@ inline std::string PictureFolder(int argc, char** argv) { return argc > 1 ? argv
 inline int OpenNewGameTable(int width, int height) {
   if (OpenHeadlessTable(width, height) != 1) return 0;
   NewGame();
-  RepaintTable(MainWindowId);
+  RepaintTable();
   return 1;
 }
 

@@ -80,7 +80,7 @@ TEST_F(MetersTest, WithoutUpdateNothingReachesTheWindowUntilTheRepaint) {
   PaintMeters(0);
   EXPECT_EQ(HeadlessPresentCount(), before);
   EXPECT_TRUE(ShowsNumber(BankrollMeter, "1000"));
-  RepaintTable(MainWindowId);
+  RepaintTable();
   EXPECT_TRUE(ShowsNumber(BankrollMeter, "42"));
   EXPECT_TRUE(ShowsNumber(PaidMeter, "7"));
   EXPECT_TRUE(ShowsNumber(BetMeter, "3"));

@@ -16,7 +16,7 @@ inline int OpenHeadlessTable(int width, int height) {
   if (HeadlessStart(width, height, 24) != 1) return 0;
   tb_Initialize();
   Rect desktop = {0, 0, width, height};
-  MainWindowId = tb_OpenWindow(&desktop, "Tallowmere Poker v1.0", 0);
+  MainWindowId = tb_OpenWindow(&desktop, "Tallowmere Poker v1.0");
   if (MainWindowId == NoId) return 0;
   PointerCoordinateMode = 2;
   InitTable();

@@ -110,7 +110,7 @@ class TableFixture : public ::testing::Test {
   void StartGame(int width, int height) {
     OpenTable(width, height);
     NewGame();
-    RepaintTable(MainWindowId);
+    RepaintTable();
   }
 
   // A left click at a window point as the window procedure hands it on: the

@@ -53,7 +53,7 @@ class DisplayChangeTest : public TableFixture {
     ASSERT_EQ(ScreenWidth(), width);
     WindowMove(MainWindowHandle, Rect{0, 0, width, height}, 0);
     ChooseTableLayout();
-    RepaintTable(MainWindowId);
+    RepaintTable();
   }
 };
 
@@ -139,7 +139,7 @@ TEST_F(MinimisedStartTest, LaysOutTheTableAndRunsToTheEnd) {
   EXPECT_EQ(Game.phase, PhaseBetting);
   ShowWindowState(MainWindowHandle, ShowRestore);
   ASSERT_FALSE(WindowIsMinimized(MainWindowHandle));
-  RepaintTable(MainWindowId);
+  RepaintTable();
   ExpectNewGameTable();
 }
 

@@ -70,7 +70,7 @@ TEST_F(TableBeforeNewGameTest, RepaintOnlyBlackensTheWholeWindow) {
   const Rect whole = {0, 0, 1024, 768};
   tb_PaintRect(MainWindowId, &whole);
   ASSERT_EQ(HeadlessPixel(500, 400), 0xFFFFFFu);
-  RepaintTable(MainWindowId);
+  RepaintTable();
   for (int y = 0; y < 768; ++y) {
     for (int x = 0; x < 1024; ++x) ASSERT_EQ(HeadlessPixel(x, y), 0u) << x << ", " << y;
   }
@@ -120,7 +120,7 @@ TEST_F(TablePainterTest, ElementsWithoutUpdateWaitForTheFullRepaint) {
   EXPECT_EQ(Game.held[0], 1);
 
   Game.lastRank = FullHouse;
-  RepaintTable(MainWindowId);
+  RepaintTable();
   EXPECT_TRUE(ShowsCard(0, 0));
   EXPECT_TRUE(ShowsHoldMarker(0));
   EXPECT_TRUE(ShowsLamp(FullHouse));
@@ -148,7 +148,7 @@ TEST_F(TablePainterTest, ElementsWithUpdateShowAtOnce) {
 TEST_F(TablePainterTest, LampOfALosingHandDrawsAndShowsNothing) {
   EXPECT_FALSE(Presents([] { PaintPayLine(LosingHand, 1, 1); }));
   EXPECT_FALSE(Presents([] { PaintPayLine(LosingHand, 0, 1); }));
-  RepaintTable(MainWindowId);
+  RepaintTable();
   EXPECT_TRUE(ShowsNoLamp());
 }
 
@@ -282,7 +282,7 @@ TEST_F(TablePainterTest, RepaintOfADamagedGameShowsOnlyHarmlessThings) {
   Game.betPanelValue = 77;
   Game.lastRank = 42;
   Game.phase = 9;
-  RepaintTable(MainWindowId);
+  RepaintTable();
   const int32_t shown[CardPlaceCount] = {CardBack, CardBack, CardBack, 7, CardBack};
   for (int place = 0; place < CardPlaceCount; ++place) {
     EXPECT_TRUE(ShowsCard(place, shown[place])) << place;

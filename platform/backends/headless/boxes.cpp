@@ -1,3 +1,4 @@
+// Implements (platform/backend.h): BackendBoxOpened, BackendBoxClosed.
 // The record of every message box shown on the headless desktop.
 #include <string>
 

@@ -1,3 +1,5 @@
+// Implements (platform/backend.h): BackendPumpInput, BackendWaitInput,
+// BackendReadDevice.
 // Input from the script on the virtual clock, and the device state it
 // leaves: the pointer and the buttons.
 #include "platform/backend.h"

@@ -1,3 +1,4 @@
+// Implements (platform/backend.h): BackendClaimRunningCopy.
 // The marker of a running copy, held in this process: a test plays a second
 // start of the program by claiming it again, and the first copy is asked to
 // come forward at its next input pump.

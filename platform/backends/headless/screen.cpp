@@ -1,3 +1,5 @@
+// Implements (platform/backend.h): BackendStart, BackendPresent,
+// BackendShowMinimized.
 // The headless desktop: the composed screen stays in memory, where tests read
 // it back or save it as PNG.
 #include "platform/screen.h"

@@ -1,3 +1,5 @@
+// Implements (platform/backend.h): BackendSoundStart, BackendSoundPlaying,
+// BackendSoundRequested.
 #include "platform/backends/headless/sound.h"
 
 #include "platform/clock.h"

@@ -1,3 +1,12 @@
+// The headless backend, against the checklist of platform/backend.h:
+//   [x] screen (screen.cpp): in memory, read back by pixel or as PNG
+//   [x] input (input.cpp): a script on the virtual clock
+//   [x] clock (clock.cpp): virtual, moved by waits and tests
+//   [x] sound (sound.cpp): every request recorded, nothing played
+//   [x] message boxes' hooks (boxes.cpp): every box recorded
+//   [x] running copy (running_copy.cpp): a marker in this process
+//   [ ] replaces the message boxes or the file chooser: no, the rooms draw them
+//
 // What the headless backend's units share: the resets that HeadlessStart
 // runs. Only platform/backends/headless/ includes this.
 #pragma once

@@ -1,3 +1,4 @@
+// Implements (platform/backend.h): ClockNowMs, ClockSleepMs.
 #include "platform/clock.h"
 
 #include <cerrno>

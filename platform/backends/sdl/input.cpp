@@ -1,3 +1,5 @@
+// Implements (platform/backend.h): BackendPumpInput, BackendWaitInput,
+// BackendReadDevice.
 // Input from the desktop: SDL's events turned into the core's input events,
 // the waits that block in SDL until something arrives, and the device state
 // for the button tracking.

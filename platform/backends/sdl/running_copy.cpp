@@ -1,3 +1,4 @@
+// Implements (platform/backend.h): BackendClaimRunningCopy.
 // The marker of a running copy (running_copy_marker.h) is a socket file in
 // the user's own runtime folder, or an abstract name, which any local user
 // can bind, so there only a peer of this user counts. A second start

@@ -1,3 +1,5 @@
+// Implements (platform/backend.h): BackendStart, BackendPresent,
+// BackendShowMinimized.
 // The desktop: one borderless window over the whole display, showing the
 // composed screen rectangle by rectangle, scaled by a whole number on a
 // large display.
@@ -12,6 +14,7 @@
 #include "platform/screen.h"
 #include "platform/desktop_scale.h"
 #include "platform/desktop_window.h"
+#include "platform/display_change.h"
 #include "platform/backends/sdl/state.h"
 #include "resources/resource_table.h"
 
@@ -90,6 +93,16 @@ void ClearWindow(int show) {
   if (target == nullptr) return;
   SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
   if (show) SDL_UpdateWindowSurface(window);
+}
+
+// Lays the window, black, over the display it now has.
+void FitWindow(const DisplayFit& fit) {
+  displayWidth = fit.width;
+  displayHeight = fit.height;
+  scale = fit.scale;
+  SDL_SetWindowPosition(window, 0, 0);
+  SDL_SetWindowSize(window, fit.width, fit.height);
+  ClearWindow(1);
 }
 
 int OpenWindow() {
@@ -238,14 +251,8 @@ void SdlCheckDisplaySize() {
   if (window == nullptr) return;
   int width = displayWidth, height = displayHeight;
   ReadDisplaySize(&width, &height);
-  if (width < 1 || height < 1 || (width == displayWidth && height == displayHeight)) return;
-  displayWidth = width;
-  displayHeight = height;
-  scale = DesktopScale(width, height);
-  SDL_SetWindowPosition(window, 0, 0);
-  SDL_SetWindowSize(window, width, height);
-  ClearWindow(1);
-  ScreenSetMode(width / scale, height / scale, 24);
+  DisplayFit known{displayWidth, displayHeight, scale};
+  DisplaySizeChanged(width, height, &known, FitWindow);
 }
 
 void SdlBringForward() {

@@ -1,3 +1,5 @@
+// Implements (platform/backend.h): BackendSoundStart, BackendSoundPlaying,
+// BackendSoundRequested.
 // One voice on the desktop's audio device: each wave is converted by SDL to
 // the device's format and queued. The device is opened for the first sound
 // and closed again when the program has been silent for a while, since an

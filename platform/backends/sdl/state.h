@@ -1,3 +1,12 @@
+// The SDL2 backend, against the checklist of platform/backend.h:
+//   [x] screen (screen.cpp): one borderless window over the display, scaled
+//   [x] input (input.cpp, keys.cpp): SDL's events; waits block in SDL
+//   [x] clock (clock.cpp): the monotonic system clock
+//   [x] sound (sound.cpp): one SDL audio voice
+//   [x] message boxes' hooks (boxes.cpp): nothing to record
+//   [x] running copy (running_copy.cpp, running_copy_marker.cpp): a socket
+//   [ ] replaces the message boxes or the file chooser: no, the rooms draw them
+//
 // What the desktop backend's units share. Only platform/backends/sdl/ includes this.
 #pragma once
 

@@ -1,3 +1,5 @@
+// Implements (platform/backend.h): BackendBoxOpened, BackendBoxClosed; replaces
+// ShowMessageBox and OpenMessageBox.
 // Message boxes on Windows are the system's own (MessageBoxW), with the
 // caption, text, buttons and icon the program asks for. The box's answers
 // are the system's button ids.

@@ -1,3 +1,4 @@
+// Implements (platform/backend.h): replaces RunFileChooser.
 // The open and save file chooser on Windows is the system's common dialog,
 // with the title, filter, default extension and initial directory the
 // program asks for; it never changes the working directory and never asks

@@ -1,3 +1,4 @@
+// Implements (platform/backend.h): ClockNowMs, ClockSleepMs.
 // The clock from the performance counter; sleeps through the system.
 #include "platform/clock.h"
 

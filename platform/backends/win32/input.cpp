@@ -1,3 +1,5 @@
+// Implements (platform/backend.h): BackendPumpInput, BackendWaitInput,
+// BackendReadDevice.
 // Input on Windows: the popup window's procedure turns the system's messages
 // into the core's input events; the waits sleep in MsgWaitForMultipleObjects
 // until a message arrives; the device state is read from the system for the

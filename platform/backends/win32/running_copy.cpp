@@ -1,3 +1,4 @@
+// Implements (platform/backend.h): BackendClaimRunningCopy.
 // The marker of a running copy: a named mutex in the session's namespace.
 // The system frees it when the process ends, however it ends. A second start
 // finds the first copy's window by its class, lets it take the foreground and

@@ -1,3 +1,5 @@
+// Implements (platform/backend.h): BackendStart, BackendPresent,
+// BackendShowMinimized.
 // The desktop on Windows: one popup window over the primary monitor, showing
 // the composed screen rectangle by rectangle with SetDIBitsToDevice, or
 // stretched: by the monitor's scale (its DPI over 96), or by a whole number

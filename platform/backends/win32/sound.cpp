@@ -1,3 +1,5 @@
+// Implements (platform/backend.h): BackendSoundStart, BackendSoundPlaying,
+// BackendSoundRequested.
 // Sound on Windows: each wave is handed to PlaySound from memory, in the
 // background, never stopping a sound that plays. PlaySound wants a whole
 // RIFF file, so each wave's file is made once and kept for the run (the

@@ -1,3 +1,14 @@
+// The Win32 backend, against the checklist of platform/backend.h:
+//   [x] screen (screen.cpp): one popup window over the primary monitor
+//   [x] input (input.cpp, keys.cpp): the window procedure's messages
+//   [x] clock (clock.cpp): the performance counter
+//   [x] sound (sound.cpp): PlaySound from memory
+//   [x] message boxes' hooks (boxes.cpp)
+//   [x] running copy (running_copy.cpp): a named mutex
+//   [x] replaces the message boxes (boxes.cpp, MessageBoxA) and the file
+//       chooser (chooser.cpp, the common dialog); the boxes room leaves its
+//       own out and there is no chooser room (platform/CMakeLists.txt)
+//
 // What the Windows backend's units share. Only platform/backends/win32/ includes this.
 #pragma once
 

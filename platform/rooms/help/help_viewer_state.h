@@ -1,5 +1,6 @@
-// The help viewer's state and the places of its parts, shared by
-// help_viewer.cpp (input) and help_viewer_draw.cpp (drawing).
+// The help viewer's state and the places of its parts, shared by its window
+// (help_viewer.cpp), its input (help_viewer_input.cpp) and its drawing
+// (help_viewer_draw.cpp).
 #pragma once
 
 #include "platform/rooms/boxes/scroll_bar.h"

@@ -58,12 +58,10 @@ int MenuTrack(PlatformMenu menu, int x, int y, PlatformWindow owner);
 // The menu being tracked now (for a test or the driver to read), or 0.
 PlatformMenu MenuTracked();
 
-// What a test or the scripted driver sees of the menu being tracked: how
-// many levels are open (1 for the menu itself, 2 with a submenu open, ...;
-// 0 when none is tracked), the highlighted item of a level (-1 for none),
-// and the screen rectangle of an item inside the frame (0 when there is no such level or
-// item, else 1).
-int MenuTrackedLevels();
+// What a test or the scripted driver sees of the menu being tracked: the
+// highlighted item of a level (-1 for none; level 0 is the menu itself, 1 its
+// open submenu), and the screen rectangle of an item inside the frame (0 when
+// there is no such level or item, else 1).
 int MenuTrackedHighlight(int level);
 int MenuTrackedItemRect(int level, int index, Rect* out);
 

@@ -1,5 +1,6 @@
-// The core's table of menus, for the units of the popup menu
-// (popup_menu.cpp, popup_menu_draw.cpp, popup_menu_track.cpp).
+// The core's table of menus, for the units of the popup menu: its building
+// (popup_menu.cpp, popup_menu_resource.cpp), drawing (popup_menu_draw.cpp)
+// and tracking (popup_menu_track.cpp).
 #pragma once
 
 #include "platform/rooms/menu/popup_menu.h"

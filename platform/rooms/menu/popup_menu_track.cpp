@@ -366,8 +366,6 @@ int MenuTrack(PlatformMenu menu, int x, int y, PlatformWindow owner) {
 
 PlatformMenu MenuTracked() { return track.active ? track.root : 0; }
 
-int MenuTrackedLevels() { return track.levelCount; }
-
 int MenuTrackedHighlight(int level) {
   return level >= 0 && level < track.levelCount ? track.levels[level].highlight : -1;
 }

@@ -7,7 +7,7 @@
 # Full paths: the test runs in a start folder of its own.
 DRIVER=$(realpath "$3")
 set -- "$(realpath "$1")" "$(realpath "$2")"
-source "$(dirname "${BASH_SOURCE[0]}")/game_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop/game_lib.sh"
 START="$WORK/start"
 mkdir -p "$START"
 cd "$START"
