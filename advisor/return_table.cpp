@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -174,6 +176,23 @@ void CollectLosses(const Tally& tally, ReturnTable* table) {
             });
 }
 
+// Starts the workers beside this thread, each on its own tally; those the
+// system cannot start leave their share to the others, and the sums are the
+// same.
+template <typename Work>
+std::vector<std::thread> StartWorkers(int threads, const Work& work, std::vector<Tally>* tallies) {
+  std::vector<std::thread> workers;
+  for (int t = 1; t < threads; ++t) {
+    try {
+      workers.emplace_back(work, &(*tallies)[t]);
+    } catch (const std::system_error&) {
+      std::fprintf(stderr, "tallowmere-advisor: %d of %d threads could be started\n", t, threads);
+      break;
+    }
+  }
+  return workers;
+}
+
 }  // namespace
 
 void ComputeReturnTable(const Pays& pays, int threads, ReturnTable* table) {
@@ -188,11 +207,10 @@ void ComputeReturnTable(const Pays& pays, int threads, ReturnTable* table) {
       for (int multiset = start; multiset < end; ++multiset) TallyFaces(multiset, pays, tally);
     }
   };
-  std::vector<std::thread> workers;
-  for (int t = 1; t < threads; ++t) workers.emplace_back(work, &tallies[t]);
+  std::vector<std::thread> workers = StartWorkers(threads, work, &tallies);
   work(&tallies[0]);
   for (std::thread& worker : workers) worker.join();
-  for (int t = 1; t < threads; ++t) MergeTally(tallies[t], &tallies[0]);
+  for (size_t t = 1; t <= workers.size(); ++t) MergeTally(tallies[t], &tallies[0]);
 
   const Tally& total = tallies[0];
   table->pays = pays;

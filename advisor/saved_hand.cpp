@@ -1,12 +1,11 @@
 #include "advisor/saved_hand.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "advisor/card_text.h"
+#include "advisor/saved_file.h"
 #include "engine/byte_order.h"
-#include "platform/utf8_file.h"
 
 namespace {
 
@@ -49,32 +48,6 @@ constexpr Field Fields[] = {
 
 int32_t WordAt(const unsigned char* bytes, int word) { return ReadInt32(bytes + 4 * word); }
 
-// Reads the whole file, at most one byte more than a saved game.
-int ReadImage(const char* path, unsigned char* bytes, int* size, char* problem) {
-  const int regular = Utf8PathIsRegularFile(path);
-  if (regular < 0) {
-    std::snprintf(problem, SavedHandProblemSize, "cannot be opened: %s", std::strerror(errno));
-    return 1;
-  }
-  if (!regular) {
-    std::snprintf(problem, SavedHandProblemSize, "not a saved game: not a regular file");
-    return 1;
-  }
-  std::FILE* file = OpenUtf8File(path, "rb");
-  if (!file) {
-    std::snprintf(problem, SavedHandProblemSize, "cannot be opened: %s", std::strerror(errno));
-    return 1;
-  }
-  *size = static_cast<int>(std::fread(bytes, 1, SavedGameSize + 1, file));
-  const bool failed = std::ferror(file);
-  std::fclose(file);
-  if (failed) {
-    std::snprintf(problem, SavedHandProblemSize, "cannot be read");
-    return 1;
-  }
-  return 0;
-}
-
 int CheckRanges(const unsigned char* bytes, char* problem) {
   for (const Field& field : Fields) {
     for (int i = 0; i < field.count; ++i) {
@@ -108,7 +81,8 @@ int CheckDrawingHand(const unsigned char* bytes, char* problem) {
     char name[3];
     FormatCard(card, name);
     bool repeated = false;
-    for (int other = 0; other < place; ++other) repeated |= WordAt(bytes, CardsWord + other) == card;
+    for (int other = 0; other < place; ++other)
+      repeated |= WordAt(bytes, CardsWord + other) == card;
     if (repeated || WordAt(bytes, DealtWord + card) != 1) {
       std::snprintf(problem, SavedHandProblemSize, "not a saved game: the card %s is %s", name,
                     repeated ? "in the hand twice" : "in the hand but not flagged as dealt");
@@ -130,7 +104,7 @@ int CheckDrawingHand(const unsigned char* bytes, char* problem) {
 int ReadSavedHand(const char* path, SavedHand* hand, char problem[SavedHandProblemSize]) {
   unsigned char bytes[SavedGameSize + 1];
   int size = 0;
-  if (ReadImage(path, bytes, &size, problem)) return 1;
+  if (ReadSavedFile(path, bytes, SavedGameSize + 1, &size, problem)) return 1;
   if (size != SavedGameSize) {
     std::snprintf(problem, SavedHandProblemSize, "not a saved game: it has %s%d bytes, not %d",
                   size > SavedGameSize ? "more than " : "",

@@ -90,23 +90,82 @@ deal_y=$((84 + 524 + 35))
 card_x=$((112 + 104))
 card_y=$((84 + 420))
 
+# Peak resident memory of PID in MB.
+peak_mb() { awk '/VmHWM/ { printf "%.1f\n", $2 / 1024 }' /proc/"$1"/status; }
+
+# end_program PID: ends the program the watcher started, by its id.
+end_program() {
+  kill -TERM "$1" 2>/dev/null || true
+  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  kill -KILL "$1" 2>/dev/null || true
+}
+
+# The colour the watcher waits for: the splash's at (512, 384) once
+# splash_color has read it, the first picture's until then.
+SPLASH_COLOR=any
+
+# splash_color WATCH PROGRAM: the splash's colour at the watched pixel, as
+# 0xRRGGBB, read 1.5 s after the program's first picture (the splash stays
+# 5 s). Where BEFORE_WATCH names a function, it runs once the X server is up.
+splash_color() {
+  start_xvfb
+  [ -n "${BEFORE_WATCH:-}" ] && "$BEFORE_WATCH"
+  "$1" 512 384 any "$2" >"$WORK/watch" 2>"$WORK/program.err" || {
+    echo "the program showed nothing:" >&2
+    cat "$WORK/watch" "$WORK/program.err" >&2
+    exit 1
+  }
+  read -r _ game _ <"$WORK/watch"
+  sleep 1.5
+  local r g b
+  IFS=, read -r r g b <<<"$(pixel 512 384)"
+  end_program "$game"
+  game=""
+  stop_xvfb
+  printf '0x%02x%02x%02x\n' "$r" "$g" "$b"
+}
+
+# measure_baseline WATCH PROGRAM: the baseline program (which shows grey,
+# 0x808080) started under the watcher on a fresh X server: its exec to
+# picture and its peak memory 1 s later appended to the files in $WORK.
+measure_baseline() {
+  start_xvfb
+  [ -n "${BEFORE_WATCH:-}" ] && "$BEFORE_WATCH"
+  "$1" 512 384 0x808080 "$2" >"$WORK/watch" 2>"$WORK/program.err" || {
+    echo "the baseline did not show its picture:" >&2
+    cat "$WORK/watch" "$WORK/program.err" >&2
+    exit 1
+  }
+  read -r ms game _ <"$WORK/watch"
+  echo "$ms" >>"$WORK/baseline"
+  sleep 1
+  peak_mb "$game" >>"$WORK/baseline_memory"
+  end_program "$game"
+  game=""
+  stop_xvfb
+}
+
 # measure_run WATCH PROGRAM: one run: the program started under the screen
 # watcher on a fresh X server, its figures appended to the files in $WORK,
-# the program ended and the server stopped. Where SERVER_PID_OF names a
+# the program ended and the server stopped. Where BEFORE_WATCH names a
+# function, it runs once the X server is up. Where SERVER_PID_OF names a
 # function, the CPU of the process it prints (given the program's pid) is
 # measured over the idle time too. Where DAMAGE names the damage counter
 # (bench/damage_count.cpp), the main thread's system calls while idle and
 # the presents of a held button are counted as well.
 measure_run() {
   start_xvfb
+  [ -n "${BEFORE_WATCH:-}" ] && "$BEFORE_WATCH"
   # The program keeps the watcher's output as its own: a file, not a pipe.
-  "$1" 512 384 "$2" >"$WORK/watch" 2>"$WORK/program.err" || {
+  "$1" 512 384 "$SPLASH_COLOR" "$2" >"$WORK/watch" 2>"$WORK/program.err" || {
     echo "the program did not show its splash:" >&2
     cat "$WORK/watch" "$WORK/program.err" >&2
     exit 1
   }
-  read -r ms game <"$WORK/watch"
+  local drawn
+  read -r ms game drawn <"$WORK/watch"
   echo "$ms" >>"$WORK/splash"
+  echo "$drawn" >>"$WORK/before_splash"
   if [ "$mode" = --probe ]; then
     sleep 1
   else
@@ -145,9 +204,8 @@ measure_run() {
   # that nothing is drawn.
   xdotool mousemove 5 5 sleep 0.3 mouseup 1
   if [ -n "${DAMAGE:-}" ]; then count_presents; fi
-  awk '/VmHWM/ { printf "%.1f\n", $2 / 1024 }' /proc/"$game"/status >>"$WORK/memory"
-  kill -TERM "$game"
-  for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  peak_mb "$game" >>"$WORK/memory"
+  end_program "$game"
   game=""
   stop_xvfb
 }
@@ -171,11 +229,21 @@ count_presents() {
   xdotool mousemove 5 5 sleep 0.3 mouseup 1
 }
 
-# report: the medians of every figure measured, with their targets.
+# ratio A B: the median over the runs of A's figure over B's, run by run.
+ratio() { paste "$WORK/$1" "$WORK/$2" | awk '{ printf "%.2f\n", $1 / $2 }' | median; }
+
+# report SPLASH_RATIO MEMORY BASELINE: the medians of every figure measured,
+# with their targets: exec to splash at most SPLASH_RATIO times the baseline
+# program's, peak memory on the table at most MEMORY MB; BASELINE names it.
 report() {
   sed -i '/^$/d' "$WORK"/idle "$WORK"/held
   printf '%-16s %10s %s\n' figure median target
-  printf '%-16s %10s %s\n' "exec to splash" "$(median <"$WORK/splash") ms" "under 100 ms"
+  printf '%-16s %10s %s\n' "exec to splash" "$(median <"$WORK/splash") ms" \
+    "the splash's picture, not the first"
+  printf '%-16s %10s %s\n' "$3" "$(median <"$WORK/baseline") ms" "in the same runs"
+  printf '%-16s %10s %s\n' "splash ratio" "$(ratio splash baseline)" "at most $1"
+  printf '%-16s %10s %s\n' "drawn before" "$(median <"$WORK/before_splash")" \
+    "rectangles before the splash's; 1 at most, the black one"
   printf '%-16s %10s %s\n' "idle" "$(median <"$WORK/idle") %" "0.0 % of a core"
   if [ -s "$WORK/server_idle" ]; then
     printf '%-16s %10s %s\n' "idle, server" "$(median <"$WORK/server_idle") %" "0.0 % of a core"
@@ -190,5 +258,6 @@ report() {
     printf '%-16s %10s %s\n' "held presents" "$(median <"$WORK/held_presents")" \
       "2, one for each edge crossing"
   fi
-  printf '%-16s %10s %s\n' "peak memory" "$(median <"$WORK/memory") MB" "under 40 MB"
+  printf '%-16s %10s %s\n' "peak memory" "$(median <"$WORK/memory") MB" "at most $2 MB, on the table"
+  printf '%-16s %10s %s\n' "$3 peak" "$(median <"$WORK/baseline_memory") MB" "its picture shown"
 }

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # The figures of the Windows build under Wine and Xvfb, as
 # bench/desktop_figures.sh measures the desktop's, each the median of RUNS
-# runs (default 5): exec to splash, idle (and the Wine server's CPU over the
-# same 10 s), deal, held button, peak memory. The game's process is the one
-# Wine runs the .exe in; the Wine prefix is made before the first run, and
-# exec to splash includes the start of Wine's server.
-#   bash bench/windows_figures.sh          the i686 build, the release
-#   bash bench/windows_figures.sh x86_64   the 64-bit build
+# runs (default 5), each run beside one of the baseline, the smallest Win32
+# window program (bench/bare_win32_window.cpp): exec to splash and the
+# baseline's exec to picture, their ratio, what was drawn before the
+# splash, idle (and the Wine server's CPU over the same 10 s), deal, held
+# button, peak memory. The game's process is the one Wine runs the .exe in;
+# the Wine prefix is made before the first run. Each program starts on a
+# warm Wine server (one that has just run the baseline once on the same X
+# server), or with "fresh" on a server of its own, whose start then counts.
+#   bash bench/windows_figures.sh                the i686 build, the release
+#   bash bench/windows_figures.sh x86_64         the 64-bit build
+#   bash bench/windows_figures.sh x86_64 fresh   a fresh server each time
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS=${RUNS:-5}
 arch=${1:-i686}
+server=${2:-warm}
 mode=game
 
 cmake -S . -B build/figures -G Ninja -DCMAKE_BUILD_TYPE=Release -DPOKER_BENCHMARKS=ON >/dev/null
@@ -20,9 +26,12 @@ cross=build/figures-$arch
 # The toolchain is named only when the build folder is made.
 toolchain=()
 [ -f "$cross/CMakeCache.txt" ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-mingw-$arch.cmake")
-cmake -S . -B "$cross" -G Ninja "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$cross" --target tallowmere-poker >/dev/null
-export WINE_GAME=$PWD/$cross/tallowmere-poker.exe WINEDEBUG=-all
+cmake -S . -B "$cross" -G Ninja "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release \
+  -DPOKER_BENCHMARKS=ON >/dev/null
+cmake --build "$cross" --target tallowmere-poker bare_win32_window >/dev/null
+game_exe=$PWD/$cross/tallowmere-poker.exe
+bare_exe=$PWD/$cross/bench/bare_win32_window.exe
+export WINE_GAME=$game_exe WINEDEBUG=-all
 export WINEPREFIX=$PWD/build/figures/wine-prefix
 bash scripts/wine_prefix.sh "$WINEPREFIX"
 
@@ -49,11 +58,31 @@ wine_server_of() {
 }
 SERVER_PID_OF=wine_server_of
 
-for run in $(seq "$RUNS"); do
-  # Each run starts Wine's server afresh: one that outlived the last run
-  # keeps that run's display as the desktop.
+run_wine=$OLDPWD/tests/windows/wine_run.sh
+# Ends this prefix's server and waits for it: one that outlived a run keeps
+# that run's display as the desktop.
+end_server() {
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
   /usr/lib/wine/wineserver -w
-  measure_run "$OLDPWD/$watch" "$OLDPWD/tests/windows/wine_run.sh"
+}
+# Called once each X server is up: a warm start finds the server running,
+# with the baseline run on it once and ended.
+warm_server() {
+  end_server
+  [ "$server" = fresh ] && return 0
+  /usr/lib/wine/wineserver -p
+  WINE_GAME=$bare_exe "$OLDPWD/$watch" 512 384 0x808080 "$run_wine" >"$WORK/warm" 2>/dev/null
+  local ms pid
+  read -r ms pid _ <"$WORK/warm"
+  end_program "$pid"
+}
+BEFORE_WATCH=warm_server
+
+SPLASH_COLOR=$(splash_color "$OLDPWD/$watch" "$run_wine")
+for run in $(seq "$RUNS"); do
+  WINE_GAME=$bare_exe measure_baseline "$OLDPWD/$watch" "$run_wine"
+  measure_run "$OLDPWD/$watch" "$run_wine"
   echo "run $run done" >&2
 done
-report
+end_server
+report 1.15 40 "bare Win32"

@@ -25,6 +25,14 @@ inline Rect IntersectRects(const Rect& a, const Rect& b) {
 
 inline bool RectIsEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
+// The smallest rectangle that holds both a and b; an empty one adds nothing.
+inline Rect UnionRects(const Rect& a, const Rect& b) {
+  if (RectIsEmpty(a)) return b;
+  if (RectIsEmpty(b)) return a;
+  return Rect{a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
+              a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+}
+
 // The pixels a rectangle covers whichever way round its ends are given:
 // left <= right and top <= bottom.
 inline Rect NormalizedRect(const Rect& r) {

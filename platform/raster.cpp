@@ -260,8 +260,12 @@ void RasterFill(Surface& dst, const Rect& r, uint32_t color, const PaletteEntry*
     unsigned char* row = RowAt(dst, y);
     if (dst.bitCount == 8) {
       std::memset(row + left, value[0], right - left);
-      continue;
+    } else if (y > top) {
+      // The rows after the first are copies of it: a full screen's fill is
+      // a few memory copies, not a million 3-byte stores.
+      std::memcpy(row + 3 * left, RowAt(dst, top) + 3 * left, 3 * static_cast<size_t>(right - left));
+    } else {
+      for (int x = left; x < right; ++x) std::memcpy(row + 3 * x, value, 3);
     }
-    for (int x = left; x < right; ++x) std::memcpy(row + 3 * x, value, 3);
   }
 }

@@ -11,6 +11,9 @@
 #include "platform/window_table.h"
 
 static Surface screen;
+// While presents are held, the union of what was composed meanwhile.
+static int presentsHeld = 0;
+static Rect heldRect{0, 0, 0, 0};
 
 int ScreenSetMode(int width, int height, int depth) {
   if (width < 1 || height < 1 || (depth != 8 && depth != 24)) return 0;
@@ -36,6 +39,8 @@ void ScreenShutdown() {
   KillWindowTimers(0);
   ModalLoopsReset();
   SurfaceFree(&screen);
+  presentsHeld = 0;
+  heldRect = Rect{0, 0, 0, 0};
 }
 
 int ScreenActive() { return screen.pixels != nullptr; }
@@ -59,5 +64,21 @@ void ScreenCompose(const Rect& rect) {
   if (screen.pixels == nullptr || RectIsEmpty(r)) return;
   if (!WindowsCover(r)) RasterFill(screen, r, DesktopColor, nullptr);
   WindowsComposeOnto(screen, r);
-  BackendPresent(screen, r);
+  if (!presentsHeld) {
+    BackendPresent(screen, r);
+  } else {
+    heldRect = UnionRects(heldRect, r);
+  }
 }
+
+void ScreenHoldPresents() { presentsHeld = 1; }
+
+void ScreenReleasePresents() {
+  if (!presentsHeld) return;
+  presentsHeld = 0;
+  const Rect r = IntersectRects(heldRect, ScreenRect());
+  heldRect = Rect{0, 0, 0, 0};
+  if (screen.pixels != nullptr && !RectIsEmpty(r)) BackendPresent(screen, r);
+}
+
+int ScreenPresentsHeld() { return presentsHeld; }

@@ -44,5 +44,17 @@ const Surface* ScreenSurface();
 uint32_t ScreenPixelRgb(int x, int y);
 
 // Composes the desktop and the windows over rect (screen coordinates, clipped
-// to the desktop) and hands that rectangle to the backend to show.
+// to the desktop) and hands that rectangle to the backend to show, unless
+// presents are held: then it is kept for the release.
 void ScreenCompose(const Rect& rect);
+
+// Called by start-up, so that nothing reaches the display before the first
+// picture is whole: from ScreenHoldPresents on the screen is composed but
+// not shown; ScreenReleasePresents shows all that was composed meanwhile in
+// one present (none when nothing was). ScreenShutdown ends a hold too.
+void ScreenHoldPresents();
+void ScreenReleasePresents();
+
+// 1 while presents are held: a backend that shows the screen on its own
+// (an expose) leaves it to the release.
+int ScreenPresentsHeld();

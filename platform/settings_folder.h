@@ -17,5 +17,10 @@ int SettingsFilePath(const char* folder, const char* name, char* out, int size);
 
 // Creates the folder at path, and any missing folder above it (on Linux with
 // mode 0700; on Windows with the permissions the user's folders give); 1 when
-// it is a folder afterwards.
+// it is a folder afterwards that SettingsFolderIsPrivate takes.
 int MakeSettingsFolder(const char* path);
+
+// 1 when path is a folder the game may keep its preferences in: on Linux
+// one of the user's that no other user may write to (any other is not used,
+// and the game plays without writing preferences); on Windows any folder.
+int SettingsFolderIsPrivate(const char* path);

@@ -23,11 +23,6 @@ const char* HomeFolder() {
   return account != nullptr && IsAbsolute(account->pw_dir) ? account->pw_dir : nullptr;
 }
 
-int IsFolder(const char* path) {
-  struct stat info;
-  return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 }  // namespace
 
 int SettingsFolderPath(char* out, int size) {
@@ -60,5 +55,13 @@ int MakeSettingsFolder(const char* path) {
     if (mkdir(partial, 0700) != 0 && errno != EEXIST) return 0;
     partial[at] = kept;
   }
-  return IsFolder(path);
+  return SettingsFolderIsPrivate(path);
+}
+
+// Another user's folder, or one others may write to, could hold a link at
+// the preferences file's name to any file of the player's.
+int SettingsFolderIsPrivate(const char* path) {
+  struct stat info;
+  return stat(path, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid() &&
+         (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }

@@ -74,3 +74,6 @@ int MakeSettingsFolder(const char* path) {
   }
   return IsFolder(partial);
 }
+
+// The roaming folder's permissions are the user's own.
+int SettingsFolderIsPrivate(const char* path) { return IsFolder(path); }

@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libx11-dev libasound2-dev libcairo2-dev libfreetype-dev libfontconfig-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-liberation2 fonts-dejavu-core fonts-kaushanscript
-  xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox libxrandr-dev libxdamage-dev
+  xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox weston wmctrl tk libxrandr-dev libxdamage-dev
   appstream desktop-file-utils dpkg-dev file procps lintian man-db python3 util-linux strace
 )
 

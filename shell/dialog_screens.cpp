@@ -118,7 +118,10 @@ intptr_t SplashProc(PlatformWindow dialog, int message, intptr_t wParam, intptr_
   }
   // A timer of another id is taken and ignored.
   if (message == MsgTimer) return 1;
-  return ScreenProc(Splash, dialog, message, wParam);
+  const intptr_t handled = ScreenProc(Splash, dialog, message, wParam);
+  // The splash's picture is whole: start-up's first present shows it.
+  if (message == MsgPaint) ScreenReleasePresents();
+  return handled;
 }
 
 intptr_t AboutProc(PlatformWindow dialog, int message, intptr_t wParam, intptr_t) {

@@ -41,12 +41,17 @@ void RunPaletteStep() {
 int InitInstance(int, int showCommand) {
   ShowCommand = showCommand;
   ResetProgramState();
+  // The splash is the first picture the display shows: nothing of the
+  // desktop, the window or the dialog's frame is shown before it is whole.
+  ScreenHoldPresents();
   ScreenStart();
   const Rect desktop = ScreenRect();
   MainWindowId = tb_OpenWindow(&desktop, MainWindowTitle);
   if (MainWindowId == NoId) return 0;
   if (ScreenDepth() == 8) RunPaletteStep();
   ShowSplashScreen();
+  // A splash that ended before its first paint shows what there is.
+  ScreenReleasePresents();
   // A close request while the splash showed has destroyed the window: the
   // rest of the start-up has nothing to draw on, and the quit message waits.
   if (!WindowExists(MainWindowHandle)) return 1;

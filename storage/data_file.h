@@ -8,8 +8,12 @@
 // old file exactly as it was and no temporary file behind. A write killed
 // part way leaves its temporary; the next write into that folder removes
 // those of the program's name pattern that are regular files of this user
-// and older than an hour. One side per system: data_file_posix.cpp and
+// and older than an hour (".tallowmere-save." and 16 hex digits and ".tmp"
+// on Linux, ".tallowmere-save.PID-N.tmp" on Windows). One side per system: data_file_posix.cpp and
 // data_file_win32.cpp.
+//
+// Every call that can fail gives 0 when done and 1 when it failed, as
+// "failed = WriteBlock(...)" reads.
 //
 // Observing the files: a test or the scripted driver may set an observer,
 // called once for each file read or written, with the file's path (the one
@@ -33,18 +37,26 @@ using DataFileObserver = void (*)(int kind, const char* path, int bytes);
 void SetDataFileObserver(DataFileObserver observer);
 
 // Called by OpenGameFile and OpenPreferencesFile: opens the regular file at
-// path for reading. 1 when it is open, -1 when it cannot be opened (the data
+// path for reading. 0 when it is open, 1 when it cannot be opened (the data
 // file stays closed).
 int OpenDataFile(const char* path);
 
 // Called by CreateGameFile and CreatePreferencesFile: opens a new temporary
-// file for writing beside path (on Linux through a symbolic link, beside the
-// file it names), to take path's place when committed. Only a regular file
-// is replaced: one that may not be written (on Windows: a read-only one), a
+// file for writing beside path (through a symbolic link, beside the file it
+// names), to take path's place when committed. A link is followed only when
+// the player made it, or the system did in a folder of its own, and only to
+// a file of the player's (or a new one in a folder of the player's): any
+// other is refused, as the kernel refuses another user's link in /tmp, so
+// that no one can lead a save onto a file of the player's. Only a regular
+// file is replaced: one that may not be written (on Windows: a read-only one), a
 // folder, a device, a pipe or a socket is refused and nothing is made. On
 // Linux, from the first call on, a write past the process's file size limit
-// fails (SIGXFSZ is ignored). 1 when it is open, -1 when not.
+// fails (SIGXFSZ is ignored). 0 when it is open, 1 when not.
 int CreateDataFile(const char* path);
+
+// The size in bytes of the regular file at path (through links); -1 when
+// there is none, or what is there is not a regular file. Not observed.
+long long DataFileSize(const char* path);
 
 // Writes size bytes at the data file's position: 0 when all of them were
 // written, 1 when one failed or no data file is open for writing.

@@ -1,7 +1,6 @@
-#include "storage/data_file.h"
-
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,41 +8,43 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
+#include "storage/data_file.h"
+#include "storage/data_file_record.h"
+
 namespace {
 
-// The temporary file's name in the folder of the file it will replace.
-constexpr char TemporaryName[] = ".tallowmere-XXXXXX";
-constexpr int TemporaryPrefixLength = sizeof TemporaryName - 1 - 6;
+// A temporary file is ".tallowmere-save.HHHHHHHHHHHHHHHH.tmp" (16 random
+// hex digits), in the folder of the file it will replace: a name no person
+// gives a file, so that the clean-up cannot take one of the player's.
+constexpr char TemporaryPrefix[] = ".tallowmere-save.";
+constexpr char TemporarySuffix[] = ".tmp";
+constexpr int TemporaryDigits = 16;
+constexpr int TemporaryTries = 100;
 // A temporary file this old was left by a write that was killed.
 constexpr time_t AbandonedAge = 3600;
+// As many links as the kernel follows in one path.
+constexpr int MostLinks = 40;
 
 struct DataFile {
-  int fd;  // -1 while no data file is open
-  int kind;
-  int bytes;                 // moved so far
-  int failed;                // a block failed: the file must not be committed
-  char path[PATH_MAX];       // as asked for, for the observer
-  char target[PATH_MAX];     // what a commit replaces
-  char temporary[PATH_MAX];  // the file being written
+  int fd;                        // -1 while no data file is open
+  int folder;                    // the folder of the file a commit replaces, -1 for none
+  char name[NAME_MAX + 1];       // what a commit replaces, in folder
+  char temporary[NAME_MAX + 1];  // the file being written, in folder
 };
 
-DataFile file = {-1, DataFileRead, 0, 0, {}, {}, {}};
-DataFileObserver observer = nullptr;
+DataFile file = {-1, -1, {}, {}};
 int lastError = 0;
 
 int Fail() {
   lastError = errno;
-  return -1;
+  return 1;
 }
 
-int CopyPath(char* out, const char* path) {
-  const int n = std::snprintf(out, PATH_MAX, "%s", path);
-  if (n >= 0 && n < PATH_MAX) return 1;
-  errno = ENAMETOOLONG;
+int Refuse(int error) {
+  errno = error;
   return 0;
 }
 
@@ -54,79 +55,132 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-// Where path really is, and the mode the new file takes: the old file's when
-// there is one, which must be a file that may be written.
-int ChooseTarget(const char* path, mode_t* mode) {
-  char real[PATH_MAX];
-  if (realpath(path, real) == nullptr) {
-    *mode = NewFileMode();
-    return CopyPath(file.target, path);
-  }
-  struct stat info;
-  if (stat(real, &info) != 0) return 0;
-  // Only a regular file is replaced: a rename over a device, a pipe or a
-  // socket would put a file where something else is expected.
-  if (!S_ISREG(info.st_mode)) {
-    // DataFileNotRegular is ours, taken by Fail() as the system's numbers are.
-    errno = S_ISDIR(info.st_mode) ? EISDIR : DataFileNotRegular;
-    return 0;
-  }
-  if (access(real, W_OK) != 0) return 0;
-  *mode = info.st_mode & 07777;
-  return CopyPath(file.target, real);
-}
-
-int MakeTemporary(mode_t mode) {
-  const char* slash = std::strrchr(file.target, '/');
-  const int folderLength = slash != nullptr ? static_cast<int>(slash - file.target) + 1 : 0;
-  const int n =
-      std::snprintf(file.temporary, PATH_MAX, "%.*s%s", folderLength, file.target, TemporaryName);
-  if (n < 0 || n >= PATH_MAX) {
-    errno = ENAMETOOLONG;
-    return 0;
-  }
-  file.fd = mkostemp(file.temporary, O_CLOEXEC);
-  if (file.fd < 0) return 0;
-  fchmod(file.fd, mode);
-  return 1;
-}
-
-// The folder that path names a file in.
-void FolderOf(const char* path, char folder[PATH_MAX]) {
-  std::snprintf(folder, PATH_MAX, "%s", path);
-  char* slash = std::strrchr(folder, '/');
+// Opens the folder that path names a file in, relative to at, and copies
+// the file's name into name.
+int OpenFolderOf(int at, const char* path, char name[NAME_MAX + 1]) {
+  const char* slash = std::strrchr(path, '/');
+  const char* base = slash != nullptr ? slash + 1 : path;
+  if (base[0] == '\0' || std::strlen(base) > NAME_MAX)
+    return Refuse(base[0] ? ENAMETOOLONG : EISDIR);
+  std::strcpy(name, base);
+  char folder[PATH_MAX];
   if (slash == nullptr) {
     std::strcpy(folder, ".");
   } else {
-    slash[slash == folder ? 1 : 0] = '\0';
+    std::snprintf(folder, sizeof folder, "%.*s", slash == path ? 1 : static_cast<int>(slash - path),
+                  path);
   }
+  const int fd = openat(at, folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  if (file.folder >= 0) close(file.folder);
+  file.folder = fd;
+  return 1;
 }
 
-// A name that mkostemp could have made from TemporaryName.
-int IsTemporaryName(const char* name) {
-  if (std::strncmp(name, TemporaryName, TemporaryPrefixLength) != 0) return 0;
-  const char* rest = name + TemporaryPrefixLength;
-  int n = 0;
-  for (; rest[n] != '\0'; ++n) {
-    const unsigned char c = static_cast<unsigned char>(rest[n]);
-    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return 0;
+// A link is followed as the kernel follows one in a folder others may write
+// to: when the player made it, or the folder's owner did and that owner is
+// the system; one another user made could lead the save onto any of the
+// player's files.
+int MayFollow(const struct stat& link) {
+  struct stat folder;
+  if (fstat(file.folder, &folder) != 0) return 0;
+  return link.st_uid == geteuid() || (link.st_uid == folder.st_uid && folder.st_uid == 0);
+}
+
+// What a link led to must be the player's: the file, or for a link to a
+// name not taken yet, the folder it would be made in.
+int FolderIsPlayers() {
+  struct stat folder;
+  return fstat(file.folder, &folder) == 0 && folder.st_uid == geteuid();
+}
+
+// The file that path stands for, found link by link from the folder each is
+// in, so that no other user's link is followed and no name changes between
+// the look and the write: its folder into file.folder, its name into
+// file.name, and the mode the new file takes (the old file's when there is
+// one, which must be a file that may be written).
+int ChooseTarget(const char* path, mode_t* mode) {
+  if (!OpenFolderOf(AT_FDCWD, path, file.name)) return 0;
+  for (int links = 0; links <= MostLinks; ++links) {
+    struct stat info;
+    if (fstatat(file.folder, file.name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno != ENOENT) return 0;
+      if (links > 0 && !FolderIsPlayers()) return Refuse(EACCES);
+      *mode = NewFileMode();
+      return 1;
+    }
+    if (S_ISLNK(info.st_mode)) {
+      if (!MayFollow(info)) return Refuse(EACCES);
+      char next[PATH_MAX];
+      const ssize_t n = readlinkat(file.folder, file.name, next, sizeof next - 1);
+      if (n < 0) return 0;
+      next[n] = '\0';
+      if (!OpenFolderOf(file.folder, next, file.name)) return 0;
+      continue;
+    }
+    // Only a regular file is replaced: a rename over a device, a pipe or a
+    // socket would put a file where something else is expected.
+    if (!S_ISREG(info.st_mode)) return Refuse(S_ISDIR(info.st_mode) ? EISDIR : DataFileNotRegular);
+    if (links > 0 && info.st_uid != geteuid()) return Refuse(EACCES);
+    if (faccessat(file.folder, file.name, W_OK, AT_EACCESS) != 0) return 0;
+    *mode = info.st_mode & 07777;
+    return 1;
   }
-  return n == 6;
+  return Refuse(ELOOP);
+}
+
+// A fresh temporary name, random so that no one can guess it beforehand.
+void NameTemporary() {
+  unsigned char random[TemporaryDigits / 2] = {};
+  if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+    const unsigned long long mixed =
+        static_cast<unsigned long long>(getpid()) << 32 ^ static_cast<unsigned long long>(clock());
+    std::memcpy(random, &mixed, sizeof random < sizeof mixed ? sizeof random : sizeof mixed);
+  }
+  char* out = file.temporary + std::sprintf(file.temporary, "%s", TemporaryPrefix);
+  for (unsigned char byte : random) out += std::sprintf(out, "%02x", byte);
+  std::strcpy(out, TemporarySuffix);
+}
+
+int MakeTemporary(mode_t mode) {
+  for (int attempt = 0; attempt < TemporaryTries; ++attempt) {
+    NameTemporary();
+    file.fd = openat(file.folder, file.temporary,
+                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file.fd >= 0) {
+      fchmod(file.fd, mode);
+      return 1;
+    }
+    if (errno != EEXIST) return 0;
+  }
+  return 0;
+}
+
+// A name that NameTemporary could have made.
+int IsTemporaryName(const char* name) {
+  const int prefix = sizeof TemporaryPrefix - 1;
+  if (std::strncmp(name, TemporaryPrefix, prefix) != 0) return 0;
+  for (int i = 0; i < TemporaryDigits; ++i) {
+    const char c = name[prefix + i];
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return 0;
+  }
+  return std::strcmp(name + prefix + TemporaryDigits, TemporarySuffix) == 0;
 }
 
 // Removes, from the folder of the temporary file being written, the
 // temporary files of writes that were killed: ours by name, owner and kind,
 // and old enough that no write of a running copy can still be using them.
 void RemoveAbandonedTemporaries() {
-  char folder[PATH_MAX];
-  FolderOf(file.temporary, folder);
-  DIR* dir = opendir(folder);
-  if (dir == nullptr) return;
+  const int fd = openat(file.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* dir = fd >= 0 ? fdopendir(fd) : nullptr;
+  if (dir == nullptr) {
+    if (fd >= 0) close(fd);
+    return;
+  }
   const time_t now = time(nullptr);
-  const char* own = std::strrchr(file.temporary, '/');
-  own = own != nullptr ? own + 1 : file.temporary;
   while (const dirent* entry = readdir(dir)) {
-    if (!IsTemporaryName(entry->d_name) || std::strcmp(entry->d_name, own) == 0) continue;
+    if (!IsTemporaryName(entry->d_name) || std::strcmp(entry->d_name, file.temporary) == 0)
+      continue;
     struct stat info;
     if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (!S_ISREG(info.st_mode) || info.st_uid != geteuid()) continue;
@@ -136,38 +190,20 @@ void RemoveAbandonedTemporaries() {
   closedir(dir);
 }
 
-// The rename is on the disk only once its folder is flushed too; a failure
-// here cannot be undone and the file is in place, so it is not reported.
-void FlushFolderOf(const char* path) {
-  char folder[PATH_MAX];
-  FolderOf(path, folder);
-  const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
-void Report(int kind) {
-  if (observer != nullptr) observer(kind, file.path, file.bytes);
-}
-
-void Start(int kind, const char* path) {
-  file.kind = kind;
-  file.bytes = 0;
-  file.failed = 0;
-  std::snprintf(file.path, PATH_MAX, "%s", path);
+void CloseFolder() {
+  if (file.folder >= 0) close(file.folder);
+  file.folder = -1;
 }
 
 // Gives up a written file: it is removed and the data file is closed.
 void Abandon() {
   if (file.fd >= 0) close(file.fd);
-  unlink(file.temporary);
+  unlinkat(file.folder, file.temporary, 0);
   file.fd = -1;
+  CloseFolder();
 }
 
 }  // namespace
-
-void SetDataFileObserver(DataFileObserver newObserver) { observer = newObserver; }
 
 int OpenDataFile(const char* path) {
   CloseDataFile();
@@ -179,12 +215,12 @@ int OpenDataFile(const char* path) {
   if (!known || !S_ISREG(info.st_mode)) {
     lastError = known ? EINVAL : errno;
     close(fd);
-    return -1;
+    return 1;
   }
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  Start(DataFileRead, path);
+  StartRecord(DataFileRead, path);
   file.fd = fd;
-  return 1;
+  return 0;
 }
 
 int CreateDataFile(const char* path) {
@@ -193,31 +229,41 @@ int CreateDataFile(const char* path) {
   // disk, instead of ending the program and losing the game.
   std::signal(SIGXFSZ, SIG_IGN);
   mode_t mode = 0;
-  if (!ChooseTarget(path, &mode) || !MakeTemporary(mode)) return Fail();
+  if (!ChooseTarget(path, &mode) || !MakeTemporary(mode)) {
+    Fail();
+    CloseFolder();
+    return 1;
+  }
   RemoveAbandonedTemporaries();
-  Start(DataFileWrite, path);
-  return 1;
+  StartRecord(DataFileWrite, path);
+  return 0;
+}
+
+long long DataFileSize(const char* path) {
+  struct stat info;
+  if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+  return static_cast<long long>(info.st_size);
 }
 
 int WriteBlock(const void* data, int32_t size) {
-  if (file.fd < 0 || file.kind != DataFileWrite) return 1;
+  if (file.fd < 0 || Record.kind != DataFileWrite) return 1;
   const char* bytes = static_cast<const char*>(data);
   for (int32_t done = 0; done < size;) {
     const ssize_t n = write(file.fd, bytes + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       lastError = n < 0 ? errno : ENOSPC;
-      file.failed = 1;
+      Record.failed = 1;
       return 1;
     }
     done += static_cast<int32_t>(n);
   }
-  file.bytes += size;
+  Record.bytes += size;
   return 0;
 }
 
 int ReadBlock(void* data, int32_t size) {
-  if (file.fd < 0 || file.kind != DataFileRead) return 1;
+  if (file.fd < 0 || Record.kind != DataFileRead) return 1;
   char* bytes = static_cast<char*>(data);
   int32_t done = 0;
   while (done < size) {
@@ -225,19 +271,19 @@ int ReadBlock(void* data, int32_t size) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       lastError = errno;
-      file.bytes += done;
+      Record.bytes += done;
       return 1;
     }
     if (n == 0) break;
     done += static_cast<int32_t>(n);
   }
-  file.bytes += done;
+  Record.bytes += done;
   return 0;
 }
 
 int CommitDataFile() {
-  if (file.fd < 0 || file.kind != DataFileWrite) return 1;
-  if (file.failed) {
+  if (file.fd < 0 || Record.kind != DataFileWrite) return 1;
+  if (Record.failed) {
     Abandon();
     return 1;
   }
@@ -249,28 +295,31 @@ int CommitDataFile() {
     failed = 1;
     lastError = errno;
   }
-  if (!failed && rename(file.temporary, file.target) != 0) {
+  if (!failed && renameat(file.folder, file.temporary, file.folder, file.name) != 0) {
     failed = 1;
     lastError = errno;
   }
   if (failed) {
-    unlink(file.temporary);
+    Abandon();
     return 1;
   }
-  FlushFolderOf(file.target);
-  Report(DataFileWrite);
+  // The rename is on the disk only once its folder is flushed too; a failure
+  // here cannot be undone and the file is in place, so it is not reported.
+  fsync(file.folder);
+  CloseFolder();
+  ReportRecord(DataFileWrite);
   return 0;
 }
 
 void CloseDataFile() {
   if (file.fd < 0) return;
-  if (file.kind == DataFileWrite) {
+  if (Record.kind == DataFileWrite) {
     Abandon();
     return;
   }
   close(file.fd);
   file.fd = -1;
-  Report(DataFileRead);
+  ReportRecord(DataFileRead);
 }
 
 int DataFileError() { return lastError; }

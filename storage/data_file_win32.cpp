@@ -7,36 +7,33 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <cwctype>
 
 #include "platform/wide_text.h"
 #include "storage/data_file.h"
+#include "storage/data_file_record.h"
 
 namespace {
 
-// A temporary file is "FOLDER\.tallowmere-PID-N.tmp"; one left by a write
-// that was killed is removed by a later write once it is this old, in
-// FILETIME's 100-nanosecond units (an hour), when no running copy can still
-// be writing it.
-constexpr wchar_t TemporaryPattern[] = L".tallowmere-*.tmp";
+// A temporary file is "FOLDER\.tallowmere-save.PID-N.tmp", a name no person
+// gives a file; one left by a write that was killed is removed by a later
+// write once it is this old, in FILETIME's 100-nanosecond units (an hour),
+// when no running copy can still be writing it.
+constexpr wchar_t TemporaryPattern[] = L".tallowmere-save.*-*.tmp";
 constexpr ULONGLONG AbandonedAge = 36000000000ull;
 
 struct DataFile {
   HANDLE handle;  // INVALID_HANDLE_VALUE while no data file is open
-  int kind;
-  int bytes;   // moved so far
-  int failed;  // a block failed: the file must not be committed
-  char path[PATH_MAX];                // as asked for, for the observer
   wchar_t target[WidePathSize];       // what a commit replaces
   wchar_t temporary[WidePathSize];    // the file being written
 };
 
-DataFile file = {INVALID_HANDLE_VALUE, DataFileRead, 0, 0, {}, {}, {}};
-DataFileObserver observer = nullptr;
+DataFile file = {INVALID_HANDLE_VALUE, {}, {}};
 int lastError = 0;
 
 int Fail() {
   lastError = static_cast<int>(GetLastError());
-  return -1;
+  return 1;
 }
 
 int Widen(const char* path, wchar_t* out) {
@@ -78,7 +75,7 @@ int MakeTemporary() {
   const wchar_t* slash = std::wcsrchr(file.target, L'\\');
   const int folderLength = slash != nullptr ? static_cast<int>(slash - file.target) + 1 : 0;
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
-    const int n = std::swprintf(file.temporary, WidePathSize, L"%.*ls.tallowmere-%lu-%u.tmp",
+    const int n = std::swprintf(file.temporary, WidePathSize, L"%.*ls.tallowmere-save.%lu-%u.tmp",
                                 folderLength, file.target, GetCurrentProcessId(), attempt);
     if (n < 0) {
       SetLastError(ERROR_FILENAME_EXCED_RANGE);
@@ -90,6 +87,15 @@ int MakeTemporary() {
     if (GetLastError() != ERROR_FILE_EXISTS) return 0;
   }
   return 0;
+}
+
+// A name MakeTemporary could have made: the pattern matches more.
+int IsTemporaryName(const wchar_t* name) {
+  unsigned long pid = 0;
+  unsigned attempt = 0;
+  int end = 0;
+  return std::swscanf(name, L".tallowmere-save.%lu-%u.tmp%n", &pid, &attempt, &end) == 2 &&
+         end > 0 && name[end] == L'\0' && std::iswdigit(name[17]);
 }
 
 ULONGLONG Ticks(FILETIME time) {
@@ -114,6 +120,7 @@ void RemoveAbandonedTemporaries() {
   GetSystemTimeAsFileTime(&now);
   do {
     if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
+    if (!IsTemporaryName(entry.cFileName)) continue;
     if (Ticks(now) - Ticks(entry.ftLastWriteTime) < AbandonedAge) continue;
     if (std::swprintf(path, WidePathSize, L"%.*ls%ls", folderLength, file.temporary,
                       entry.cFileName) < 0 ||
@@ -123,17 +130,6 @@ void RemoveAbandonedTemporaries() {
     DeleteFileW(path);
   } while (FindNextFileW(find, &entry));
   FindClose(find);
-}
-
-void Report(int kind) {
-  if (observer != nullptr) observer(kind, file.path, file.bytes);
-}
-
-void Start(int kind, const char* path) {
-  file.kind = kind;
-  file.bytes = 0;
-  file.failed = 0;
-  std::snprintf(file.path, PATH_MAX, "%s", path);
 }
 
 // Gives up a written file: it is removed and the data file is closed.
@@ -151,8 +147,6 @@ int IsRegularFile(HANDLE handle) {
 
 }  // namespace
 
-void SetDataFileObserver(DataFileObserver newObserver) { observer = newObserver; }
-
 int OpenDataFile(const char* path) {
   CloseDataFile();
   wchar_t wide[WidePathSize];
@@ -163,61 +157,70 @@ int OpenDataFile(const char* path) {
   if (!IsRegularFile(handle)) {
     lastError = DataFileNotRegular;
     CloseHandle(handle);
-    return -1;
+    return 1;
   }
-  Start(DataFileRead, path);
+  StartRecord(DataFileRead, path);
   file.handle = handle;
-  return 1;
+  return 0;
 }
 
 int CreateDataFile(const char* path) {
   CloseDataFile();
   if (!ChooseTarget(path) || !MakeTemporary()) return Fail();
   RemoveAbandonedTemporaries();
-  Start(DataFileWrite, path);
-  return 1;
+  StartRecord(DataFileWrite, path);
+  return 0;
+}
+
+long long DataFileSize(const char* path) {
+  wchar_t wide[WidePathSize];
+  WIN32_FILE_ATTRIBUTE_DATA info;
+  if (!Widen(path, wide) || !GetFileAttributesExW(wide, GetFileExInfoStandard, &info)) return -1;
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return -1;
+  return static_cast<long long>(static_cast<ULONGLONG>(info.nFileSizeHigh) << 32 |
+                                info.nFileSizeLow);
 }
 
 int WriteBlock(const void* data, int32_t size) {
-  if (file.handle == INVALID_HANDLE_VALUE || file.kind != DataFileWrite) return 1;
+  if (file.handle == INVALID_HANDLE_VALUE || Record.kind != DataFileWrite) return 1;
   const char* bytes = static_cast<const char*>(data);
   for (int32_t done = 0; done < size;) {
     DWORD n = 0;
     if (!WriteFile(file.handle, bytes + done, static_cast<DWORD>(size - done), &n, nullptr) ||
         n == 0) {
       lastError = n == 0 && GetLastError() == 0 ? ERROR_DISK_FULL : static_cast<int>(GetLastError());
-      file.failed = 1;
+      Record.failed = 1;
       return 1;
     }
     done += static_cast<int32_t>(n);
   }
-  file.bytes += size;
+  Record.bytes += size;
   return 0;
 }
 
 int ReadBlock(void* data, int32_t size) {
-  if (file.handle == INVALID_HANDLE_VALUE || file.kind != DataFileRead) return 1;
+  if (file.handle == INVALID_HANDLE_VALUE || Record.kind != DataFileRead) return 1;
   char* bytes = static_cast<char*>(data);
   int32_t done = 0;
   while (done < size) {
     DWORD n = 0;
     if (!ReadFile(file.handle, bytes + done, static_cast<DWORD>(size - done), &n, nullptr)) {
       lastError = static_cast<int>(GetLastError());
-      file.bytes += done;
+      Record.bytes += done;
       return 1;
     }
     if (n == 0) break;
     done += static_cast<int32_t>(n);
   }
-  file.bytes += done;
+  Record.bytes += done;
   return 0;
 }
 
 // The rename replaces the old file in one step and returns only once it is
 // on the disk (MOVEFILE_WRITE_THROUGH).
 int CommitDataFile() {
-  if (file.handle == INVALID_HANDLE_VALUE || file.kind != DataFileWrite) return 1;
-  if (file.failed) {
+  if (file.handle == INVALID_HANDLE_VALUE || Record.kind != DataFileWrite) return 1;
+  if (Record.failed) {
     Abandon();
     return 1;
   }
@@ -238,19 +241,19 @@ int CommitDataFile() {
     DeleteFileW(file.temporary);
     return 1;
   }
-  Report(DataFileWrite);
+  ReportRecord(DataFileWrite);
   return 0;
 }
 
 void CloseDataFile() {
   if (file.handle == INVALID_HANDLE_VALUE) return;
-  if (file.kind == DataFileWrite) {
+  if (Record.kind == DataFileWrite) {
     Abandon();
     return;
   }
   CloseHandle(file.handle);
   file.handle = INVALID_HANDLE_VALUE;
-  Report(DataFileRead);
+  ReportRecord(DataFileRead);
 }
 
 int DataFileError() { return lastError; }

@@ -69,11 +69,11 @@ void ResetPreferences() {
 int CreatePreferencesFile() {
   char folder[PATH_MAX];
   if (!BuildPreferencesFileName(folder) || !MakeSettingsFolder(folder)) return -1;
-  return CreateDataFile(PreferencesFileName) == 1 ? 1 : -1;
+  return CreateDataFile(PreferencesFileName) == 0 ? 1 : -1;
 }
 
 int OpenPreferencesFile() {
   char folder[PATH_MAX];
-  if (!BuildPreferencesFileName(folder)) return -1;
-  return OpenDataFile(PreferencesFileName) == 1 ? 1 : -1;
+  if (!BuildPreferencesFileName(folder) || !SettingsFolderIsPrivate(folder)) return -1;
+  return OpenDataFile(PreferencesFileName) == 0 ? 1 : -1;
 }

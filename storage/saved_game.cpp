@@ -1,5 +1,6 @@
 #include "storage/saved_game.h"
 
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -33,9 +34,10 @@ void ReportSaveFailure(const char* path) {
   ShowNotice(text);
 }
 
-// Runs the chooser for a game file; the chosen full path replaces path (a
-// fileName buffer). 0 when cancelled or refused as too long.
-int ChooseGameFile(int mode, char* path) {
+// Runs the chooser for a game file, with path (a fileName buffer) as the
+// name proposed to Save As; the chosen full path into chosen. 0 when
+// cancelled or refused as too long.
+int ChooseGameFile(int mode, const char* path, char chosen[FileNameSize]) {
   const ChooserRequest request{mode,
                                mode == ChooserOpen ? "Open" : "Save As",
                                "Dustmoor Poker (*.dmr)",
@@ -44,13 +46,32 @@ int ChooseGameFile(int mode, char* path) {
                                StartDirectory,
                                mode == ChooserOpen ? "*.dmr" : GameFileBareName(path),
                                MainWindowHandle};
-  char chosen[FileNameSize];
-  const int result = RunFileChooser(request, chosen, sizeof chosen);
+  std::memset(chosen, 0, FileNameSize);
+  const int result = RunFileChooser(request, chosen, FileNameSize);
   if (result == ChooserTooLong) ShowNotice(TooLongNotice);
-  if (result != ChooserChosen) return 0;
-  std::memset(path, 0, FileNameSize);
-  std::memcpy(path, chosen, std::strlen(chosen));
-  return 1;
+  return result == ChooserChosen;
+}
+
+int HasGameFileName(const char* path) {
+  const size_t length = std::strlen(path);
+  if (length < 4) return 0;
+  const char* end = path + length - 4;
+  return end[0] == '.' && std::tolower(static_cast<unsigned char>(end[1])) == 'd' &&
+         std::tolower(static_cast<unsigned char>(end[2])) == 'm' &&
+         std::tolower(static_cast<unsigned char>(end[3])) == 'r';
+}
+
+// The chooser shows only saved games, so a file of another kind typed over
+// is replaced only once the player says so. 1 to go on.
+int MayReplace(const char* chosen, const char* full) {
+  const long long size = DataFileSize(full);
+  if (size < 0 || (size == SavedGameSize && HasGameFileName(chosen))) return 1;
+  char shown[PATH_MAX];
+  GameFilePathShown(GameFileBareName(chosen), shown, sizeof shown);
+  char text[PATH_MAX + 128];
+  std::snprintf(text, sizeof text,
+                "\"%s\" is not a saved game.  Do you want to replace it with this game?", shown);
+  return AskYesNo(text) == 1;
 }
 
 }  // namespace
@@ -70,18 +91,33 @@ void OpenGame() {
 }
 
 int CreateGameFile(char* path, int askName) {
-  if (askName && !ChooseGameFile(ChooserSave, path)) return -1;
+  char chosen[FileNameSize];
+  if (askName && !ChooseGameFile(ChooserSave, path, chosen)) return -1;
+  const char* name = askName ? chosen : path;
   char full[PATH_MAX];
-  if (GameFilePath(path, full, sizeof full) && CreateDataFile(full) == 1) return 1;
-  ReportSaveFailure(full);
-  return -1;
+  const int fits = GameFilePath(name, full, sizeof full);
+  if (fits && askName && !MayReplace(name, full)) return -1;
+  if (!fits || CreateDataFile(full) != 0) {
+    ReportSaveFailure(full);
+    return -1;
+  }
+  if (askName) std::memcpy(path, chosen, FileNameSize);
+  return 1;
 }
 
 int OpenGameFile(char* path, int askName) {
-  if (askName && !ChooseGameFile(ChooserOpen, path)) return -1;
+  char chosen[FileNameSize];
+  if (askName && !ChooseGameFile(ChooserOpen, path, chosen)) return -1;
+  const char* name = askName ? chosen : path;
   char full[PATH_MAX];
-  if (!GameFilePath(path, full, sizeof full)) return -1;
-  return OpenDataFile(full) == 1 ? 1 : -1;
+  if (!GameFilePath(name, full, sizeof full) || OpenDataFile(full) != 0) {
+    // The game in play keeps its file, so that a later Save cannot write
+    // over the one that failed.
+    ShowNotice(FileErrorNotice);
+    return -1;
+  }
+  if (askName) std::memcpy(path, chosen, FileNameSize);
+  return 1;
 }
 
 int WriteGameData() {

@@ -65,42 +65,50 @@ static void ExpressInSharedPalette(PictureRecord& picture) {
   SharedPalette = palette;
 }
 
-BitmapId tb_CreateBitmap(Rect* r, int id, int depth) {
-  const int index = FindFreeBitmapSlot();
-  if (index == NoId) {
-    ShowErrorBox("No more available Bitmaps! (tb_CreateBitmap)");
-    return NoId;
-  }
+// Makes slot's surface a copy of picture id at depth, in the shared
+// palette at depth 8; 0 after reporting why it could not.
+static int CopyPictureInto(BitmapSlot& slot, DrawContext& context, int id, int depth) {
   PictureRecord picture = tb_LoadPictureResource(id);
   if (picture.header == nullptr) {
     ShowErrorBox("Picture not found! (tb_CreateBitmap)");
-    return NoId;
+    return 0;
   }
-  const int width = PictureWidth(picture);
-  const int height = PictureHeight(picture);
-  BitmapSlot& slot = BitmapSlots[index];
-  DrawContext& context = bitmapContexts[index];
-  context = DrawContext{};
   if (depth == 8) {
     ExpressInSharedPalette(picture);
     // Realised by every 8-bit bitmap, not only the first: after a change to
     // an 8-bit display the palette step puts the colours back this way.
     SelectSharedPalette(context);
     context.stretchMode = StretchColorOnColor;
-    tb_NewPicture8(&slot.picture, width, height);
+    tb_NewPicture8(&slot.picture, PictureWidth(picture), PictureHeight(picture));
   } else {
-    tb_NewPicture24(&slot.picture, width, height);
+    tb_NewPicture24(&slot.picture, PictureWidth(picture), PictureHeight(picture));
   }
   if (slot.picture.header == nullptr) {
     tb_FreePicture(&picture);
     ShowErrorBox("Failed to create Bitmap! (tb_CreateBitmap)");
-    return NoId;
+    return 0;
   }
   FillSurface(picture, slot.picture);
+  tb_FreePicture(&picture);
+  return 1;
+}
+
+BitmapId tb_CreateBitmap(Rect* r, int id, int depth) {
+  const int index = FindFreeBitmapSlot();
+  if (index == NoId) {
+    ShowErrorBox("No more available Bitmaps! (tb_CreateBitmap)");
+    return NoId;
+  }
+  BitmapSlot& slot = BitmapSlots[index];
+  DrawContext& context = bitmapContexts[index];
+  context = DrawContext{};
+  // A 24-bit picture in a 24-bit bitmap is drawn from the program's data
+  // as it stands, until something draws into the bitmap.
+  if (depth != 8) slot.picture = tb_SharePictureResource(id);
+  if (slot.picture.header == nullptr && !CopyPictureInto(slot, context, id, depth)) return NoId;
   context.surface = &slot.picture.surface;
   slot.context = &context;
-  tb_FreePicture(&picture);
-  tb_SetRect(r, 0, 0, width, height);
+  tb_SetRect(r, 0, 0, PictureWidth(slot.picture), PictureHeight(slot.picture));
   slot.free = 0;
   slot.bounds = *r;
   return index;
@@ -128,9 +136,12 @@ void tb_DisposeBitmap(BitmapId id) {
   slot.free = 1;
 }
 
-DrawContext* tb_GetBitmapDC(int id) {
-  const BitmapSlot* slot = BitmapSlotOf(id);
-  return slot != nullptr ? slot->context : nullptr;
+DrawContext* tb_GetBitmapDC(int id) { return WritableBitmapContext(id); }
+
+DrawContext* WritableBitmapContext(int id) {
+  BitmapSlot* slot = BitmapSlotOf(id);
+  if (slot == nullptr || slot->context == nullptr) return nullptr;
+  return tb_OwnPicturePixels(&slot->picture) ? slot->context : nullptr;
 }
 
 // Leaves colours and fonts alone: they survive into the next occupant.

@@ -46,8 +46,8 @@ void tb_GetBitmapRect(BitmapId id, Rect* out);
 // Frees the slot; reported when it is already free.
 void tb_DisposeBitmap(BitmapId id);
 
-// The bitmap's drawing context (the free flag is not consulted); null for ids
-// of 5000 and more.
+// The bitmap's drawing context, its pixels its own by then (the free flag
+// is not consulted); null for ids of 5000 and more.
 DrawContext* tb_GetBitmapDC(int id);
 
 // Opens a borderless top-level window of ToolkitWindowClass at position

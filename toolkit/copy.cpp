@@ -76,7 +76,7 @@ void tb_CopyBitmapBits(BitmapId src, BitmapId dst, const Rect* srcRect, const Re
     return;
   }
   const DrawContext* source = SourceContext(src);
-  DrawContext* destination = SourceContext(dst);
+  DrawContext* destination = SourceContext(dst) != nullptr ? WritableBitmapContext(dst) : nullptr;
   if (source == nullptr || destination == nullptr) return;
   RasterBlit(*source->surface, srcRect->left, srcRect->top, Width(*srcRect), Height(*srcRect),
              *destination->surface, dstRect->left, dstRect->top, RasterCopy,

@@ -5,8 +5,7 @@
 void AcquireTarget(int id, DrawTarget* target) {
   *target = DrawTarget{};
   if (id < FirstWindowId) {
-    BitmapSlot* slot = BitmapSlotOf(id);
-    target->context = slot != nullptr ? slot->context : nullptr;
+    target->context = WritableBitmapContext(id);
     return;
   }
   const WindowSlot* slot = WindowSlotOf(id);

@@ -50,6 +50,20 @@ void NewSurfacePicture(PictureRecord* out, int w, int h, int bitCount) {
   out->pixels = out->surface.pixels;
 }
 
+// The bytes of a stored picture that its header says it needs, or 0 when
+// it is missing or its header does not fit them.
+size_t StoredPictureSize(const ResourceData& data) {
+  if (data.bytes == nullptr || data.size < PictureHeaderSize) return 0;
+  const int32_t width = ReadInt32(data.bytes + 4);
+  const int32_t height = ReadInt32(data.bytes + 8);
+  const int bitCount = ReadUint16(data.bytes + 14);
+  if (width < 1 || height < 1 || width > MaxPictureSide || height > MaxPictureSide) return 0;
+  if (bitCount != 8 && bitCount != 24) return 0;
+  const size_t needed =
+      RowsOffset(bitCount) + static_cast<size_t>(SurfaceStride(width, bitCount)) * height;
+  return data.size < needed ? 0 : needed;
+}
+
 }  // namespace
 
 int PictureWidth(const PictureRecord& p) { return p.header ? ReadInt32(p.header + 4) : 0; }
@@ -62,17 +76,9 @@ int PictureStride(const PictureRecord& p) {
 
 PictureRecord tb_LoadPictureResource(int id) {
   const ResourceData data = FindResourceData(ResourcePicture, id);
-  if (data.bytes == nullptr || data.size < PictureHeaderSize) return PictureRecord{};
-  const int32_t width = ReadInt32(data.bytes + 4);
-  const int32_t height = ReadInt32(data.bytes + 8);
+  const size_t needed = StoredPictureSize(data);
+  if (needed == 0) return PictureRecord{};
   const int bitCount = ReadUint16(data.bytes + 14);
-  if (width < 1 || height < 1 || width > MaxPictureSide || height > MaxPictureSide) {
-    return PictureRecord{};
-  }
-  if (bitCount != 8 && bitCount != 24) return PictureRecord{};
-  const size_t needed =
-      RowsOffset(bitCount) + static_cast<size_t>(SurfaceStride(width, bitCount)) * height;
-  if (data.size < needed) return PictureRecord{};
   auto* copy = static_cast<unsigned char*>(std::malloc(needed));
   if (copy == nullptr) return PictureRecord{};
   std::memcpy(copy, data.bytes, needed);
@@ -81,6 +87,29 @@ PictureRecord tb_LoadPictureResource(int id) {
   p.header = copy;
   p.pixels = copy + RowsOffset(bitCount);
   return p;
+}
+
+PictureRecord tb_SharePictureResource(int id) {
+  const ResourceData data = FindResourceData(ResourcePicture, id);
+  if (StoredPictureSize(data) == 0 || ReadUint16(data.bytes + 14) != 24) return PictureRecord{};
+  // Never written through: tb_OwnPicturePixels comes before any drawing.
+  auto* stored = const_cast<unsigned char*>(data.bytes);
+  PictureRecord p{};
+  p.header = stored;
+  p.pixels = stored + PictureHeaderSize;
+  p.surface = Surface{PictureWidth(p), PictureHeight(p), 24, PictureStride(p), p.pixels};
+  p.shared = 1;
+  return p;
+}
+
+int tb_OwnPicturePixels(PictureRecord* p) {
+  if (!p->shared) return 1;
+  PictureRecord own;
+  NewSurfacePicture(&own, PictureWidth(*p), PictureHeight(*p), 24);
+  if (own.header == nullptr) return 0;
+  tb_CopyPixels(*p, 0, 0, PictureWidth(*p), PictureHeight(*p), own, 0, 0);
+  *p = own;
+  return 1;
 }
 
 void tb_NewPicture8(PictureRecord* out, int w, int h) {
@@ -120,6 +149,11 @@ void tb_CopyPixels(const PictureRecord& src, int sx, int sy, int w, int h, Pictu
 }
 
 void tb_FreePicture(PictureRecord* p) {
+  // A shared picture is the program's own data: nothing to release.
+  if (p->shared) {
+    *p = PictureRecord{};
+    return;
+  }
   if (p->surface.pixels != nullptr) {
     SurfaceFree(&p->surface);
     std::free(p->header);

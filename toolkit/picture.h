@@ -14,12 +14,15 @@ constexpr int PictureColorTableSize = 256 * 4;
 
 // A loaded picture or a surface. A loaded picture owns a writable copy of
 // its resource (resource, with header and pixels inside it); a surface owns
-// its header memory and its platform surface.
+// its header memory and its platform surface, unless it is shared: then
+// header and pixels are the stored picture itself, in the program's
+// read-only data, and nothing may write them.
 struct PictureRecord {
   unsigned char* resource;  // copy of the resource; null for a surface
   unsigned char* header;    // the 40-byte header, then the colour table
   unsigned char* pixels;    // first byte of the bottom row
   Surface surface;          // a surface's pixels; pixels null for a loaded picture
+  int shared;               // 1: a surface over the stored picture, read-only
 };
 
 // Width, height and bit count read from a record's header; 0 without one.
@@ -36,6 +39,17 @@ int PictureStride(const PictureRecord& p);
 // count other than 8 or 24, a width or height below 1 or above 16384, or
 // fewer bytes than its rows need.
 PictureRecord tb_LoadPictureResource(int id);
+
+// Called by tb_CreateBitmap: a shared surface over the stored 24-bit
+// picture id, drawn from where the program holds it, with no copy. All
+// fields are null when tb_LoadPictureResource would refuse it or it is not
+// 24-bit.
+PictureRecord tb_SharePictureResource(int id);
+
+// Called before anything draws into a bitmap: a shared surface becomes a
+// surface of its own with the same pixels; any other record is left alone.
+// Returns 0, the record unchanged, when memory is short.
+int tb_OwnPicturePixels(PictureRecord* p);
 
 // A new 8-bit surface of w x h, every pixel 0; its colour table holds the
 // indices 0..255 into the selected palette. out's fields stay null when the

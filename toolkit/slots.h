@@ -40,6 +40,11 @@ BitmapSlot* BitmapSlotOf(int id);
 // The slot of a window id, or null for an id outside 5000..5009.
 WindowSlot* WindowSlotOf(int id);
 
+// The context of bitmap id for drawing into it, its pixels its own by then
+// (a shared picture is copied first); null for a free slot or when memory
+// for the copy is short.
+DrawContext* WritableBitmapContext(int id);
+
 // 1 when id names a bitmap slot in use; ids outside the table count as free.
 int BitmapInUse(int id);
 // 1 when id names a window slot in use; ids outside the table count as free.

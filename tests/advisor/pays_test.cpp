@@ -47,6 +47,21 @@ TEST(Pays, ReadsATableInTheOrderOfTheHandsAndWritesItBack) {
   EXPECT_DOUBLE_EQ(PerCoin(pays, RoyalFlush), 800.2);
 }
 
+// The largest pays allowed are taken, to the last unit, and written back.
+TEST(Pays, TheLargestAllowedPaysAreTaken) {
+  Pays pays;
+  char problem[PaysProblemSize] = "";
+  const char largest[] = "1000000,100000,100000,100000,100000,100000,100000,100000,100000";
+  ASSERT_EQ(ReadPays(largest, &pays, problem), 0) << problem;
+  EXPECT_EQ(pays.fiveCoins[RoyalFlush], 1000000);
+  for (int rank = JacksOrBetter; rank < RoyalFlush; ++rank) {
+    EXPECT_EQ(pays.fiveCoins[rank], 500000) << rank;
+  }
+  char text[PaysTextSize];
+  FormatPays(pays, text);
+  EXPECT_STREQ(text, largest);
+}
+
 struct BadPays {
   const char* text;
   const char* problem;

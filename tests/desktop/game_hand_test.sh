@@ -8,24 +8,39 @@ start_game game 50
 for _ in 1 2 3; do click_button 0; sleep 0.3; done
 screen
 meters_show 997 0 3 || fail "three coins bet: the meters are wrong"
+# Screens taken during the deal, looked at afterwards. The shooting starts
+# before the click, so that a click slow to return under load misses none
+# of the deal, and takes ten screens a start of the grabber, which is what
+# costs most under load.
+shoot_deal() {
+  local batch=0 end=$(($(date +%s%N) + 5000000000))
+  while [ "$(date +%s%N)" -lt "$end" ]; do
+    batch=$((batch + 1))
+    import -window root -snaps 10 -pause 0 "$WORK/deal_$(printf %03d "$batch")_%02d.bmp"
+  done
+}
+shoot_deal &
+SHOOTER=$!
+STARTED+=($SHOOTER)
+sleep 0.2
 click_button 2
-# Screens taken during the deal, looked at afterwards.
-shots=0
-end=$(($(date +%s%N) + 3000000000))
-while [ "$(date +%s%N)" -lt "$end" ]; do
-  shots=$((shots + 1))
-  import -window root "$WORK/deal_$shots.bmp"
-  sleep 0.05
-done
+wait "$SHOOTER"
+# A screen the same as the one before shows the same faces: only the
+# changes are looked at.
 seen=""
-for i in $(seq "$shots"); do
-  cp "$WORK/deal_$i.bmp" "$WORK/screen.bmp"
+previous=""
+for shot in "$WORK"/deal_*.bmp; do
+  sum=$(sha1sum <"$shot")
+  [ "$sum" = "$previous" ] && continue
+  previous=$sum
+  cp "$shot" "$WORK/screen.bmp"
   faces=0
   for c in $(cards); do [ "$c" -ge 0 ] && faces=$((faces + 1)); done
   seen+="$faces "
 done
 echo "faces during the deal: $seen"
-# All five turn to the back first; then the faces come one after another.
+# All five turn to the back first (the screens from before the click show
+# the new game's hand); then the faces come one after another.
 after=$(sed -E 's/^([1-5] )*0 //' <<<"$seen")
 [ "$after" != "$seen" ] || fail "the cards never all showed their backs: $seen"
 sorted=$(tr ' ' '\n' <<<"$after" | grep . | sort -n | tr '\n' ' ')

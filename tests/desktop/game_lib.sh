@@ -79,6 +79,16 @@ bet_one_and_deal() {
   click_button 2
 }
 
+# deal_one_coin_hand: one coin bet and the hand dealt, its five cards read
+# into the array dealt.
+deal_one_coin_hand() {
+  bet_one_and_deal
+  sleep 2.5
+  screen
+  read -r -a dealt < <(cards)
+  for c in "${dealt[@]}"; do [ "$c" -ge 0 ] || fail "dealt: ${dealt[*]}"; done
+}
+
 # The buttons and a card's middle, table coordinates.
 button_xy() {
   local i=$1

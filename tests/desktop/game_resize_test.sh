@@ -6,11 +6,7 @@ add_mode 800 600
 add_mode 640 480
 use_desktop 1024 768 1
 start_game game 50
-bet_one_and_deal
-sleep 2.5
-screen
-read -r -a dealt < <(cards)
-for c in "${dealt[@]}"; do [ "$c" -ge 0 ] || fail "dealt: ${dealt[*]}"; done
+deal_one_coin_hand
 for size in 800x600 640x480; do
   xrandr -s "$size"
   use_desktop "${size%x*}" "${size#*x}" 1

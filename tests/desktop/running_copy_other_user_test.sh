@@ -7,6 +7,7 @@
 # ours is not used.
 source "$(dirname "$0")/desktop_lib.sh"
 start_xvfb 800 600
+source "$(dirname "$0")/running_copy_lib.sh"
 [ "$(id -u)" = 0 ] || { echo "SKIP: another user needs root"; exit 0; }
 # squat NAME MODE: user 65534 binds the abstract NAME; "full" fills its
 # backlog and never accepts, "answer" accepts each connection and answers
@@ -55,18 +56,6 @@ wait_exit "$LAST"
 kill -TERM "$SQUATTER"
 wait_exit "$SQUATTER"
 squat "$name" full
-# run_pair NAME: a first copy comes up, a second start finds it; then the
-# first is ended.
-run_pair() {
-  start "$1" 20
-  local first=$LAST
-  wait_line "$1" "^ready" 5
-  start "$1-second" 10
-  wait_exit "$LAST"
-  grep -q "^second copy$" "$WORK/$1-second.out" || fail "$1: the second start did not find the first"
-  kill -TERM "$first"
-  wait_exit "$first"
-}
 # No runtime folder, the name held with a full backlog: this start runs
 # alone, and soon.
 start alone 20
@@ -78,8 +67,12 @@ wait_exit "$alone"
 # Our own runtime folder: the marker is a socket there.
 mkdir -m 0700 "$WORK/run"
 export XDG_RUNTIME_DIR=$WORK/run
-run_pair private
+start private-first 20
+wait_line private-first "^ready" 5
 [ -n "$(find "$WORK/run" -type s)" ] || fail "no marker in the runtime folder"
+kill -TERM "$LAST"
+wait_exit "$LAST"
+run_pair private
 # A copy killed outright leaves its socket file: the next start takes it.
 start killed 20
 killed=$LAST

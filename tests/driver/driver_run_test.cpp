@@ -64,11 +64,11 @@ void KeyDown(int key) {
     Note("answer " + std::to_string(answer));
   }
   if (key == 'P') SoundPlayResource(129);
-  if (key == 'W' && CreateDataFile("toy.bin") == 1) {
+  if (key == 'W' && CreateDataFile("toy.bin") == 0) {
     WriteBlock("\1\0\0\0", 4);
     CommitDataFile();
   }
-  if (key == 'R' && OpenDataFile("toy.bin") == 1) {
+  if (key == 'R' && OpenDataFile("toy.bin") == 0) {
     char bytes[8];
     ReadBlock(bytes, 8);
     CloseDataFile();

@@ -70,3 +70,37 @@ TEST_F(ScreenTest, UpdateSendsAPendingPaintAtOnce) {
 }
 
 }  // namespace
+
+TEST_F(ScreenTest, HeldPresentsAreComposedAndShownTogetherAtTheRelease) {
+  const PlatformWindow w = OpenLoggedWindow(Rect{0, 0, 8, 8});
+  ScreenHoldPresents();
+  const int before = HeadlessPresentCount();
+  WindowFramebuffer(w)->pixels[0] = 100;  // bottom-left pixel
+  PresentWindowRect(w, Rect{0, 7, 1, 8});
+  ScreenCompose(Rect{20, 10, 30, 12});
+  EXPECT_EQ(HeadlessPresentCount(), before);
+  // Composed all the same: what the release shows is there already.
+  EXPECT_EQ(ScreenSurface()->pixels[ScreenSurface()->stride * 24], 100);
+  ScreenReleasePresents();
+  ASSERT_EQ(HeadlessPresentCount(), before + 1);
+  const Rect shown = HeadlessLastPresent();
+  EXPECT_EQ(shown.left, 0);
+  EXPECT_EQ(shown.top, 7);
+  EXPECT_EQ(shown.right, 30);
+  EXPECT_EQ(shown.bottom, 12);
+  ScreenReleasePresents();
+  EXPECT_EQ(HeadlessPresentCount(), before + 1);
+  ScreenCompose(Rect{0, 0, 2, 2});
+  EXPECT_EQ(HeadlessPresentCount(), before + 2);
+}
+
+TEST_F(ScreenTest, AHoldWithNothingComposedShowsNothingAndEndsWithTheScreen) {
+  ScreenHoldPresents();
+  const int before = HeadlessPresentCount();
+  ScreenReleasePresents();
+  EXPECT_EQ(HeadlessPresentCount(), before);
+  ScreenHoldPresents();
+  HeadlessStop();
+  ASSERT_TRUE(HeadlessStart(64, 32, 8));
+  EXPECT_EQ(ScreenPresentsHeld(), 0);
+}

@@ -62,6 +62,29 @@ TEST(SettingsFolder, MissingFoldersAreMadeOwnerOnly) {
   EXPECT_TRUE(MakeSettingsFolder(path.c_str())) << "an existing folder will do";
 }
 
+// A folder that another user owns or may write to could hold their link at
+// the preferences file's name.
+TEST(SettingsFolder, OnlyAPrivateFolderOfTheUsersIsUsed) {
+  TempFolder folder;
+  const std::string path = folder / "tallowmere-poker";
+  ASSERT_TRUE(MakeSettingsFolder(path.c_str()));
+  for (const mode_t mode : {0700, 0750, 0755, 0500}) {
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    EXPECT_TRUE(SettingsFolderIsPrivate(path.c_str())) << std::oct << mode;
+  }
+  for (const mode_t mode : {0720, 0702, 0777, 01777}) {
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    EXPECT_FALSE(SettingsFolderIsPrivate(path.c_str())) << std::oct << mode;
+    EXPECT_FALSE(MakeSettingsFolder(path.c_str())) << std::oct << mode;
+  }
+  ASSERT_EQ(chmod(path.c_str(), 0700), 0);
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(path.c_str(), geteuid() + 1, getegid()), 0);
+    EXPECT_FALSE(SettingsFolderIsPrivate(path.c_str())) << "another user's";
+  }
+  EXPECT_FALSE(SettingsFolderIsPrivate((folder / "missing").c_str()));
+}
+
 TEST(SettingsFolder, AFileInTheWayIsNoFolder) {
   TempFolder folder;
   folder.Write("file", {1});

@@ -262,6 +262,8 @@ TEST_F(CommandsTest, OpenAnsweredYesSavesFirstThenOpensTheChosenGame) {
   Press(BetOneButton);
   Command(CommandOpen);
   Key('Y');
+  // The character the key types comes with it, and is used up with it.
+  Event(HeadlessText, 'y');
   // The name field is selected: typing replaces it.
   for (char c : std::string("Untitled.dmr")) Event(HeadlessText, c);
   Key(KeyEnter);

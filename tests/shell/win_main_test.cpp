@@ -62,6 +62,25 @@ TEST_F(WinMainTest, FirstStartShowsTheSplashFiveSecondsThenTheNewGameTable) {
   EXPECT_TRUE(BoxTexts() == std::vector<std::string>{"Do you want to Quit now?"});
 }
 
+TEST_F(WinMainTest, TheSplashIsTheFirstPictureShownAllAtOnce) {
+  Desktop(800, 600);
+  const int before = HeadlessPresentCount();
+  CheckAt(ClockNowMs() + 1, [this, before] {
+    EXPECT_EQ(TopClass(), "#splash");
+    // The desktop, the window's erase and the dialog's frame were composed
+    // but not shown: one present, of the whole screen with the splash.
+    EXPECT_EQ(HeadlessPresentCount() - before, 1);
+    const Rect shown = HeadlessLastPresent();
+    EXPECT_EQ(shown.left, 0);
+    EXPECT_EQ(shown.top, 0);
+    EXPECT_EQ(shown.right, 800);
+    EXPECT_EQ(shown.bottom, 600);
+    EXPECT_NE(HeadlessPixel(400, 300), 0u);
+  });
+  Quit();
+  EXPECT_EQ(Run(), 0);
+}
+
 TEST_F(WinMainTest, TheFirstInputReachesTheSplashAndEscapeClosesIt) {
   Desktop(800, 600);
   const uint32_t start = ClockNowMs();

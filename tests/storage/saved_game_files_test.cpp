@@ -22,7 +22,7 @@ namespace {
 enum Outcome : int {
   Taken,      // the file's fields are the game's now
   Unchanged,  // read, but nothing in it: the game is as it was
-  Silent,     // not opened: no notice, the game as it was
+  NotOpened,  // the file-error notice, the game and its fileName as they were
   Refused,    // the file-error notice and a new game
 };
 
@@ -124,8 +124,8 @@ std::vector<FileCase> Cases() {
       {"ThreeHundredThreeBytes", [] { return Cut(303); }, Taken},
       {"ThreeHundredFourBytes", [] { return Cut(304); }, Taken},
       {"ThreeHundredFiveBytes", [] { return Cut(305); }, Taken},
-      {"Missing", nullptr, Silent},
-      {"Unreadable", [] { return DealtImage(); }, Silent, 1},
+      {"Missing", nullptr, NotOpened},
+      {"Unreadable", [] { return DealtImage(); }, NotOpened, 1},
       {"CardNearInt32Max", [] { return WithValue("cards", 0, INT32_MAX - 3); }, Refused},
       {"CardBackInADealtHand", [] { return WithValue("cards", 4, CardBack); }, Refused},
       {"DuplicateCards", [] { return WithValue("cards", 2, 13); }, Refused},
@@ -215,9 +215,13 @@ class SavedGameFiles : public StorageFixture, public ::testing::WithParamInterfa
       }
       return PlayHandToTheEnd();
     }
-    if (boxes != 0) return "a notice: " + LastBoxText();
-    if (std::string(Game.fileName) != path) return "fileName is " + std::string(Game.fileName);
-    if (GameModified != (outcome == Silent ? modifiedBefore : 0)) return "GameModified";
+    const std::string fileName = outcome == NotOpened ? before.fileName : path;
+    if (outcome == NotOpened && (boxes != 1 || LastBoxText() != FileErrorNotice)) {
+      return "no file-error notice";
+    }
+    if (outcome != NotOpened && boxes != 0) return "a notice: " + LastBoxText();
+    if (std::string(Game.fileName) != fileName) return "fileName is " + std::string(Game.fileName);
+    if (GameModified != (outcome == NotOpened ? modifiedBefore : 0)) return "GameModified";
     GameState expected = before;
     if (outcome == Taken) {
       Bytes image = Image(before);

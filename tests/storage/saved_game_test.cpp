@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/byte_order.h"
+#include "tests/platform/child_process.h"
 #include "tests/storage/storage_fixture.h"
 
 namespace {
@@ -41,7 +43,7 @@ TEST_F(SavedGameTest, SaveOnANewGameWritesUntitledInTheStartDirectoryWithoutADia
 }
 
 TEST_F(SavedGameTest, SaveAsOverAnExistingFileReplacesItWithoutAQuestion) {
-  folder.Write("old.dmr", std::vector<unsigned char>(500, 0xAB));
+  folder.Write("old.dmr", std::vector<unsigned char>(304, 0xAB));
   SetGameModified(1);
   QueueName("old");
   EXPECT_EQ(SaveGame(1), 0);
@@ -151,18 +153,110 @@ TEST_F(SavedGameTest, OpeningAnEmptyFileChangesNothing) {
   EXPECT_EQ(std::memcmp(&now, &before, sizeof now), 0) << "nothing on the table changes";
 }
 
-TEST_F(SavedGameTest, ANameThatDoesNotExistIsAcceptedAndTheOpenFailsSilently) {
+TEST_F(SavedGameTest, ANameThatDoesNotExistIsAcceptedAndTheOpenFailsWithTheNotice) {
   ClickButton(BetOneButton);
   const GameState before = Game;
   QueueName("nothere");
   OpenGame();
-  EXPECT_EQ(NewBoxes(), 0);
-  EXPECT_EQ(std::string(Game.fileName), folder / "nothere.dmr");
+  ASSERT_EQ(NewBoxes(), 1);
+  EXPECT_EQ(LastBoxText(), FileErrorNotice);
+  EXPECT_STREQ(Game.fileName, "Untitled.dmr") << "the game keeps its file";
   EXPECT_EQ(GameModified, 1);
   EXPECT_EQ(std::memcmp(Game.cards, before.cards, sizeof before.cards), 0);
   EXPECT_EQ(Game.credits, before.credits);
   EXPECT_EQ(Game.bet, before.bet);
 }
+
+// A file that cannot be opened gives the notice and leaves the game's file
+// as it was, so that the next Save writes that one and not the file that
+// failed.
+enum Unopenable { ModeZero, Pipe, Device };
+
+class FailedOpen : public StorageFixture, public ::testing::WithParamInterface<Unopenable> {
+ protected:
+  // Saves to mine.dmr, plays a hand, opens bad.dmr and saves again; "" when
+  // all went as it should.
+  std::string OpenBadThenSave() {
+    QueueName("mine");
+    if (SaveGame(1) != 0) return "the first save";
+    if (!PlayHandToTheEnd().empty()) return "the hand";
+    const int32_t credits = Game.credits;
+    QueueName("bad");
+    OpenGame();
+    if (NewBoxes() != 1 || LastBoxText() != FileErrorNotice) return "no notice: " + LastBoxText();
+    if (std::string(Game.fileName) != folder / "mine.dmr")
+      return "fileName " + std::string(Game.fileName);
+    if (Game.credits != credits) return "the game changed";
+    if (SaveGame(0) != 0) return "the second save";
+    const std::vector<unsigned char> mine = ReadFileBytes(folder / "mine.dmr");
+    if (mine.size() != 304u || At(mine, 52) != credits) return "mine.dmr not written";
+    return "";
+  }
+};
+
+TEST_P(FailedOpen, TheNoticeShowsAndSaveWritesThePreviousFile) {
+  const std::string bad = folder / "bad.dmr";
+  if (GetParam() == Pipe) {
+    ASSERT_EQ(mkfifo(bad.c_str(), 0600), 0);
+  }
+  if (GetParam() == Device && mknod(bad.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+    GTEST_SKIP() << "only root may make a device node";
+  }
+  if (GetParam() != ModeZero) {
+    EXPECT_EQ(OpenBadThenSave(), "");
+    struct stat info;
+    ASSERT_EQ(lstat(bad.c_str(), &info), 0);
+    EXPECT_FALSE(S_ISREG(info.st_mode)) << "the file that failed stays as it was";
+    return;
+  }
+  folder.Write("bad.dmr", std::vector<unsigned char>(304, 7));
+  ASSERT_EQ(chmod(bad.c_str(), 0), 0);
+  // Root may read any file: the player is another user here.
+  ASSERT_EQ(chmod(folder.path().c_str(), 0777), 0);
+  EXPECT_EQ(RunInChild([&] { return OpenBadThenSave(); }, 1), "");
+  EXPECT_EQ(ReadFileBytes(bad), std::vector<unsigned char>(304, 7));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FailedOpen, ::testing::Values(ModeZero, Pipe, Device));
+
+// Save As over a file the chooser did not show (not a saved game by name or
+// by size) asks first; No leaves the file and the game's name as they were.
+struct Replace {
+  const char* name;  // typed, and the existing file's name
+  size_t size;       // of the existing file
+  int key;           // the answer, 0 when no question must come
+  int replaced;
+};
+
+class SaveAsOverAFile : public StorageFixture, public ::testing::WithParamInterface<Replace> {};
+
+TEST_P(SaveAsOverAFile, AsksFirstUnlessItIsASavedGame) {
+  const Replace& c = GetParam();
+  const std::vector<unsigned char> old(c.size, 0xAB);
+  folder.Write(c.name, old);
+  SetGameModified(1);
+  QueueName(c.name);
+  if (c.key != 0) HeadlessQueueKey(HeadlessNext, c.key);
+  EXPECT_EQ(SaveGame(1), c.replaced ? 0 : 1);
+  ASSERT_EQ(NewBoxes(), c.key != 0 ? 1 : 0);
+  if (c.key != 0) {
+    EXPECT_EQ(LastBoxText(),
+              "\"" + std::string(c.name) +
+                  "\" is not a saved game.  Do you want to replace it with this game?");
+  }
+  const std::vector<unsigned char> now = ReadFileBytes(folder / c.name);
+  EXPECT_EQ(now.size(), c.replaced ? 304u : c.size);
+  EXPECT_EQ(std::string(Game.fileName), c.replaced ? folder / c.name : "Untitled.dmr");
+  EXPECT_EQ(GameModified, c.replaced ? 0 : 1);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{c.name});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveAsOverAFile,
+    ::testing::Values(Replace{"report.txt", 10, 'N', 0}, Replace{"report.txt", 10, 'Y', 1},
+                      Replace{"notes.txt", 304, 'N', 0}, Replace{"old.dmr", 500, 'N', 0},
+                      Replace{"old.dmr", 303, 'Y', 1}, Replace{"old.dmr", 304, 0, 1},
+                      Replace{"OLD.DMR", 304, 0, 1}));
 
 TEST_F(SavedGameTest, OpenCancelledLeavesEverything) {
   HeadlessQueueKey(HeadlessNext, KeyEscape);

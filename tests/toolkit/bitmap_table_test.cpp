@@ -7,7 +7,9 @@
 #include "services/main_window.h"
 #include "tests/platform/message_log.h"
 #include "tests/toolkit/toolkit_fixture.h"
+#include "resources/resource_table.h"
 #include "toolkit/copy.h"
+#include "toolkit/paint.h"
 
 using BitmapTable = ToolkitTest;
 
@@ -241,4 +243,53 @@ TEST_F(BitmapTable, EightBitPictureKeepsItsColoursInATwentyFourBitBitmap) {
     EXPECT_EQ(BitmapPixel(id, x, 1), colours[x]) << x;
   }
   EXPECT_TRUE(Errors().empty());
+}
+
+// Each way of drawing into a bitmap, here into a bitmap of PictureA with a
+// black 4 x 4 bitmap of PictureB as the source (and the mask).
+struct BitmapWriter {
+  const char* name;
+  void (*draw)(BitmapId target, BitmapId black);
+};
+
+const BitmapWriter BitmapWriters[] = {
+    {"paint", [](BitmapId target, BitmapId) {
+       const Rect r = {0, 0, 2, 2};
+       tb_SetForeColor(target, 0, 0, 0);
+       tb_PaintRect(target, &r);
+     }},
+    {"copy", [](BitmapId target, BitmapId black) {
+       const Rect r = {0, 0, 2, 2};
+       tb_CopyBitmap(black, target, &r, &r);
+     }},
+    {"copy bits", [](BitmapId target, BitmapId black) {
+       const Rect r = {0, 0, 2, 2};
+       tb_CopyBitmapBits(black, target, &r, &r);
+     }},
+    {"masked copy", [](BitmapId target, BitmapId black) {
+       const Rect r = {0, 0, 2, 2};
+       tb_CopyMaskedBitmap(black, black, target, &r, &r, &r);
+     }},
+};
+
+TEST_F(BitmapTable, DrawingIntoABitmapLeavesTheStoredPictureAndItsOtherBitmapsAlone) {
+  for (const BitmapWriter& writer : BitmapWriters) {
+    SCOPED_TRACE(writer.name);
+    const PictureBytes stored = MakePicture24(4, 4, Pattern);
+    RegisterTestPicture(PictureA, stored);
+    Rect r;
+    const BitmapId target = tb_CreateBitmap(&r, PictureA, 24);
+    const BitmapId other = tb_CreateBitmap(&r, PictureA, 24);
+    const BitmapId black = Solid(PictureB, 4, 4, 0);
+    writer.draw(target, black);
+    EXPECT_EQ(BitmapPixel(target, 0, 0), 0u);
+    EXPECT_EQ(BitmapPixel(target, 3, 3), Pattern(3, 3));
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 4; ++x) ASSERT_EQ(BitmapPixel(other, x, y), Pattern(x, y));
+    }
+    const ResourceData now = FindResourceData(ResourcePicture, PictureA);
+    EXPECT_TRUE(PictureBytes(now.bytes, now.bytes + now.size) == stored);
+    EXPECT_TRUE(Errors().empty());
+    tb_Initialize();
+  }
 }

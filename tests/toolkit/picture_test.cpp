@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "resources/resource_table.h"
 #include "tests/toolkit/toolkit_fixture.h"
 
 namespace {
@@ -90,5 +91,23 @@ TEST(Picture, LoadedPictureIsAWritableCopy) {
   tb_FreePicture(&first);
   tb_FreePicture(&second);
   EXPECT_EQ(tb_LoadPictureResource(PictureB).header, nullptr);
+  ClearTestPictures();
+}
+
+TEST(Picture, ASharedPictureIsTheStoredOneAndOwningItCopiesItsPixels) {
+  RegisterTestPicture(PictureA, MakePicture24(5, 3, Pattern));
+  RegisterTestPicture(PictureB, MakePicture8(4, 4, GreyRamp(), [](int, int) { return 9; }));
+  const ResourceData stored = FindResourceData(ResourcePicture, PictureA);
+  PictureRecord p = tb_SharePictureResource(PictureA);
+  EXPECT_EQ(p.header, stored.bytes);
+  EXPECT_EQ(p.surface.pixels, stored.bytes + PictureHeaderSize);
+  EXPECT_EQ(tb_SharePictureResource(PictureB).header, nullptr) << "only 24-bit pictures";
+  ASSERT_EQ(tb_OwnPicturePixels(&p), 1);
+  EXPECT_EQ(p.shared, 0);
+  EXPECT_TRUE(p.surface.pixels < stored.bytes || p.surface.pixels >= stored.bytes + stored.size);
+  EXPECT_EQ(std::memcmp(p.surface.pixels, stored.bytes + PictureHeaderSize, 16 * 3), 0);
+  EXPECT_EQ(PictureWidth(p), 5);
+  EXPECT_EQ(PictureHeight(p), 3);
+  tb_FreePicture(&p);
   ClearTestPictures();
 }

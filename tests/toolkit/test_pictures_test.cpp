@@ -71,11 +71,23 @@ std::vector<uint32_t> GreyRamp() {
   return table;
 }
 
-void RegisterTestPicture(int id, PictureBytes bytes) {
-  Registered()[static_cast<uint16_t>(id)] = std::move(bytes);
+// A resource's bytes live for the whole run, and a bitmap may be drawn
+// from them: a replaced picture is kept, not freed.
+static std::vector<PictureBytes>& Retired() {
+  static std::vector<PictureBytes> retired;
+  return retired;
 }
 
-void ClearTestPictures() { Registered().clear(); }
+void RegisterTestPicture(int id, PictureBytes bytes) {
+  PictureBytes& slot = Registered()[static_cast<uint16_t>(id)];
+  if (!slot.empty()) Retired().push_back(std::move(slot));
+  slot = std::move(bytes);
+}
+
+void ClearTestPictures() {
+  for (auto& entry : Registered()) Retired().push_back(std::move(entry.second));
+  Registered().clear();
+}
 
 // Takes the place of the resource table's lookup in this test program.
 ResourceData FindResourceData(int type, int id) {

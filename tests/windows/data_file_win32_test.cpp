@@ -22,7 +22,7 @@ class WindowsDataFileTest : public ::testing::Test {
 
   // Writes bytes to path through the layer: 0 when committed.
   static int WriteThrough(const std::string& path, const Bytes& bytes) {
-    if (CreateDataFile(path.c_str()) != 1) return -1;
+    if (CreateDataFile(path.c_str()) != 0) return -1;
     if (WriteBlock(bytes.data(), static_cast<int32_t>(bytes.size())) != 0) return 1;
     return CommitDataFile();
   }
@@ -38,7 +38,7 @@ TEST_F(WindowsDataFileTest, TheFolderIsNamedWithItsDriveLetter) {
 
 TEST_F(WindowsDataFileTest, AWrittenFileTakesThePlaceOfTheOldOneOnlyWhenCommitted) {
   folder.Write("f.dmr", {9, 9});
-  ASSERT_EQ(CreateDataFile((folder / "f.dmr").c_str()), 1);
+  ASSERT_EQ(CreateDataFile((folder / "f.dmr").c_str()), 0);
   EXPECT_EQ(WriteBlock("abc", 3), 0);
   EXPECT_EQ(ReadFileBytes(folder / "f.dmr"), (Bytes{9, 9})) << "nothing in place yet";
   EXPECT_EQ(folder.Names().size(), 2u) << "the temporary file beside it";
@@ -49,7 +49,7 @@ TEST_F(WindowsDataFileTest, AWrittenFileTakesThePlaceOfTheOldOneOnlyWhenCommitte
 
 TEST_F(WindowsDataFileTest, AWrittenFileClosedWithoutCommitLeavesNothing) {
   folder.Write("f.dmr", {9, 9});
-  ASSERT_EQ(CreateDataFile((folder / "f.dmr").c_str()), 1);
+  ASSERT_EQ(CreateDataFile((folder / "f.dmr").c_str()), 0);
   EXPECT_EQ(WriteBlock("abc", 3), 0);
   CloseDataFile();
   EXPECT_EQ(ReadFileBytes(folder / "f.dmr"), (Bytes{9, 9}));
@@ -76,12 +76,12 @@ TEST_F(WindowsDataFileTest, ReadOnlyFilesFoldersAndMissingFoldersAreRefused) {
   folder.Write("locked.dmr", {5});
   ASSERT_TRUE(SetFileAttributesA((folder / "locked.dmr").c_str(), FILE_ATTRIBUTE_READONLY));
   ASSERT_TRUE(CreateDirectoryA((folder / "d").c_str(), nullptr));
-  EXPECT_EQ(CreateDataFile((folder / "locked.dmr").c_str()), -1);
+  EXPECT_EQ(CreateDataFile((folder / "locked.dmr").c_str()), 1);
   EXPECT_EQ(DataFileError(), ERROR_ACCESS_DENIED);
-  EXPECT_EQ(CreateDataFile((folder / "d").c_str()), -1);
-  EXPECT_EQ(CreateDataFile((folder / "missing\\f.dmr").c_str()), -1);
-  EXPECT_EQ(OpenDataFile((folder / "d").c_str()), -1);
-  EXPECT_EQ(OpenDataFile((folder / "missing.dmr").c_str()), -1);
+  EXPECT_EQ(CreateDataFile((folder / "d").c_str()), 1);
+  EXPECT_EQ(CreateDataFile((folder / "missing\\f.dmr").c_str()), 1);
+  EXPECT_EQ(OpenDataFile((folder / "d").c_str()), 1);
+  EXPECT_EQ(OpenDataFile((folder / "missing.dmr").c_str()), 1);
   EXPECT_NE(DataFileError(), 0);
   EXPECT_EQ(ReadFileBytes(folder / "locked.dmr"), Bytes{5});
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"d\\", "locked.dmr"}));
@@ -89,15 +89,15 @@ TEST_F(WindowsDataFileTest, ReadOnlyFilesFoldersAndMissingFoldersAreRefused) {
 
 TEST_F(WindowsDataFileTest, DevicesAreNoRegularFiles) {
   for (const std::string& device : {std::string("NUL"), std::string("CON"), folder / "NUL"}) {
-    EXPECT_EQ(CreateDataFile(device.c_str()), -1) << device;
+    EXPECT_EQ(CreateDataFile(device.c_str()), 1) << device;
     EXPECT_EQ(DataFileError(), DataFileNotRegular) << device;
     EXPECT_STREQ(DataFileErrorText(), "Not a regular file");
     // Opened, a device is no disk file; one that cannot be opened (a
     // console where there is none) fails as it is.
-    EXPECT_EQ(OpenDataFile(device.c_str()), -1) << device;
+    EXPECT_EQ(OpenDataFile(device.c_str()), 1) << device;
     EXPECT_NE(DataFileError(), 0) << device;
   }
-  ASSERT_EQ(OpenDataFile("NUL"), -1);
+  ASSERT_EQ(OpenDataFile("NUL"), 1);
   EXPECT_EQ(DataFileError(), DataFileNotRegular);
   EXPECT_TRUE(folder.Names().empty());
 }
@@ -116,13 +116,17 @@ void MakeOld(const std::string& path, int hours) {
 }
 
 TEST_F(WindowsDataFileTest, AWriteRemovesTheTemporariesOfKilledWritesOnceOld) {
-  folder.Write(".tallowmere-1-0.tmp", {1});
-  folder.Write(".tallowmere-2-0.tmp", {2});
-  folder.Write("other.tmp", {3});
-  MakeOld(folder / ".tallowmere-1-0.tmp", 2);
-  MakeOld(folder / "other.tmp", 2);
+  // Only the program's own name is taken; the earlier pattern and a name a
+  // person could give stay.
+  const std::vector<std::string> old = {".tallowmere-save.1-0.tmp", ".tallowmere-1-0.tmp",
+                                        ".tallowmere-save.backup-1.tmp", "other.tmp"};
+  for (const std::string& name : old) folder.Write(name, {1});
+  folder.Write(".tallowmere-save.2-0.tmp", {2});
+  for (const std::string& name : old) MakeOld(folder / name, 2);
   ASSERT_EQ(WriteThrough(folder / "f.dmr", {4}), 0);
-  EXPECT_EQ(folder.Names(), (std::vector<std::string>{".tallowmere-2-0.tmp", "f.dmr", "other.tmp"}))
+  EXPECT_EQ(folder.Names(),
+            (std::vector<std::string>{".tallowmere-1-0.tmp", ".tallowmere-save.2-0.tmp",
+                                      ".tallowmere-save.backup-1.tmp", "f.dmr", "other.tmp"}))
       << "a recent one may belong to a running copy; other names are not ours";
 }
 
@@ -131,7 +135,7 @@ TEST_F(WindowsDataFileTest, EitherSlashSeparatesFolders) {
   std::string forward = folder / "sub/f.dmr";
   EXPECT_EQ(WriteThrough(forward, {1}), 0);
   EXPECT_EQ(ReadFileBytes(folder / "sub\\f.dmr"), Bytes{1});
-  ASSERT_EQ(OpenDataFile(forward.c_str()), 1);
+  ASSERT_EQ(OpenDataFile(forward.c_str()), 0);
   unsigned char byte = 0;
   EXPECT_EQ(ReadBlock(&byte, 1), 0);
   EXPECT_EQ(byte, 1);
@@ -149,7 +153,7 @@ TEST_F(WindowsDataFileTest, ARelativePathIsWrittenInTheCurrentDirectory) {
 
 TEST_F(WindowsDataFileTest, AReadGoesAsFarAsTheFileAndKeepsTheRest) {
   folder.Write("f.dmr", {1, 2, 3});
-  ASSERT_EQ(OpenDataFile((folder / "f.dmr").c_str()), 1);
+  ASSERT_EQ(OpenDataFile((folder / "f.dmr").c_str()), 0);
   unsigned char bytes[4] = {7, 7, 7, 7};
   EXPECT_EQ(ReadBlock(bytes, 2), 0);
   EXPECT_EQ(ReadBlock(bytes + 2, 2), 0);
@@ -177,7 +181,7 @@ TEST_F(WindowsDataFileTest, ASavedGameImageGoesToTheDiskByteForByte) {
   const std::string path = folder / "game.dmr";
   ASSERT_EQ(WriteThrough(path, Bytes(image, image + SavedGameSize)), 0);
   EXPECT_EQ(ReadFileBytes(path), Bytes(image, image + SavedGameSize));
-  ASSERT_EQ(OpenDataFile(path.c_str()), 1);
+  ASSERT_EQ(OpenDataFile(path.c_str()), 0);
   unsigned char back[SavedGameSize] = {};
   EXPECT_EQ(ReadBlock(back, SavedGameSize), 0);
   CloseDataFile();
@@ -204,7 +208,7 @@ TEST_F(WindowsDataFileTest, LinuxSavedGamesReadAndWriteBackByteForByte) {
   for (const char* name : {"new_game.dmr", "drawing_two_held.dmr", "paid_full_house.dmr"}) {
     const Bytes written = ReadFileBytes(LinuxSavedGame(name));
     ASSERT_EQ(written.size(), static_cast<size_t>(SavedGameSize)) << name;
-    ASSERT_EQ(OpenDataFile(LinuxSavedGame(name).c_str()), 1) << name;
+    ASSERT_EQ(OpenDataFile(LinuxSavedGame(name).c_str()), 0) << name;
     unsigned char image[SavedGameSize] = {};
     EXPECT_EQ(ReadBlock(image, SavedGameSize), 0);
     CloseDataFile();

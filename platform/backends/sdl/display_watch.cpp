@@ -1,7 +1,10 @@
 // Display changes told by the X server: a RandR change of the screen's size
 // reaches neither SDL's display modes nor its events, so the backend asks
 // for RandR's notification itself and reads it among SDL's window-system
-// events. Nothing needs to be polled while the program idles.
+// events. Nothing needs to be polled while the program idles. RandR keeps
+// one selection per connection and window, and SDL's own (output changes)
+// on the same root can stand in for the screen's: both are asked for, and
+// either one has the size read again (Xvfb tells only of the outputs).
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
@@ -25,7 +28,8 @@ void SdlWatchDisplayChanges(SDL_Window* window) {
     randrEvents = -1;
     return;
   }
-  XRRSelectInput(display, DefaultRootWindow(display), RRScreenChangeNotifyMask);
+  XRRSelectInput(display, DefaultRootWindow(display),
+                 RRScreenChangeNotifyMask | RROutputChangeNotifyMask | RRCrtcChangeNotifyMask);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
@@ -34,6 +38,7 @@ int SdlIsDisplayChange(const SDL_Event& event) {
       event.syswm.msg->subsystem != SDL_SYSWM_X11)
     return 0;
   XEvent x = event.syswm.msg->msg.x11.event;
+  if (x.type == randrEvents + RRNotify) return 1;
   if (x.type != randrEvents + RRScreenChangeNotify) return 0;
   // Xlib's own idea of the screen follows.
   XRRUpdateConfiguration(&x);

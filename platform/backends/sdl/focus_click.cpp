@@ -17,8 +17,8 @@ int heldNext = 0;
 uint32_t heldSince = 0;
 int focusCame = 0;
 
-int IsFocusIn(const SDL_Event& e) {
-  return e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+int IsFocusEvent(const SDL_Event& e, Uint8 which) {
+  return e.type == SDL_WINDOWEVENT && e.window.event == which;
 }
 
 int HeldWaitOver() { return SDL_GetTicks() - heldSince >= FocusWaitMs; }
@@ -33,13 +33,18 @@ int SdlHoldForFocus(const SDL_Event& event) {
     SdlTakeFocus();
     heldSince = SDL_GetTicks();
     focusCame = 0;
-  } else if (IsFocusIn(event)) {
-    focusCame = 1;
-    return 0;
-  } else if (focusCame || event.type == SDL_SYSWMEVENT) {
+  } else if (event.type == SDL_SYSWMEVENT) {
     // A window-system event is read at once: what it points to lasts only
     // until the next poll.
     return 0;
+  } else if (!focusCame && IsFocusEvent(event, SDL_WINDOWEVENT_FOCUS_GAINED)) {
+    focusCame = 1;
+    return 0;
+  } else if (IsFocusEvent(event, SDL_WINDOWEVENT_FOCUS_LOST)) {
+    // The focus went again before it came: everything goes on in the order
+    // it came, so that a later focus-in cannot pass this focus-out and
+    // leave the program thinking it lost the focus.
+    focusCame = 1;
   } else if (event.type == SDL_MOUSEMOTION && held[heldCount - 1].type == SDL_MOUSEMOTION) {
     held[heldCount - 1] = event;  // only where the pointer went matters
     return 1;

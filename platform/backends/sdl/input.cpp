@@ -24,6 +24,10 @@ constexpr int PollWaitMs = 5;
 // Characters taken from one text event at most.
 constexpr int TextLimit = 32;
 
+// A second copy's request waits for the focus-in that the window
+// manager's activation brings.
+int forwardPending = 0;
+
 Point lastPointer{-1, -1};
 int lastButtons = -1;
 
@@ -79,6 +83,8 @@ void HandleWindowEvent(const SDL_WindowEvent& e) {
   switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       DeliverInput(InputEvent{InputFocusIn, 0, 0, 0, 0});
+      if (forwardPending) SdlBroughtForward();
+      forwardPending = 0;
       SdlCheckDisplaySize();
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -146,8 +152,7 @@ void DeliverHeld() {
 }
 
 void HandleEvent(const SDL_Event& e) {
-  if (SdlHoldForFocus(e)) return;
-  Dispatch(e);
+  if (!SdlHoldForFocus(e)) Dispatch(e);
   DeliverHeld();
 }
 
@@ -164,8 +169,11 @@ int DeliverArrived(int takeRequests) {
   DeliverHeld();
   if (takeRequests && SdlTakeRaiseRequest()) {
     RunningCopyRaiseRequested();
-    SdlBringForward();
-    SdlBroughtForward();
+    if (SdlBringForward()) {
+      SdlBroughtForward();
+    } else {
+      forwardPending = 1;
+    }
     ++count;
   }
   return count;

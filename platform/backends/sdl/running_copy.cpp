@@ -20,14 +20,15 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <thread>
 
 #include "platform/backend.h"
-#include "platform/clock.h"
 #include "platform/backends/sdl/running_copy_marker.h"
 #include "platform/backends/sdl/state.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -162,6 +163,30 @@ AskResult AskRunningCopy(const Marker& marker) {
   }
 }
 
+// The socket file this copy holds, removed at a clean exit when it is still
+// the one bound.
+Marker heldFile;
+dev_t heldDevice = 0;
+ino_t heldInode = 0;
+
+void RemoveHeldFile() {
+  struct stat info;
+  const char* path = heldFile.address.sun_path;
+  if (lstat(path, &info) == 0 && S_ISSOCK(info.st_mode) && info.st_dev == heldDevice &&
+      info.st_ino == heldInode) {
+    unlink(path);
+  }
+}
+
+void RemoveAtExit(const Marker& marker) {
+  struct stat info;
+  if (!marker.inFolder || lstat(marker.address.sun_path, &info) != 0) return;
+  heldFile = marker;
+  heldDevice = info.st_dev;
+  heldInode = info.st_ino;
+  std::atexit(RemoveHeldFile);
+}
+
 // Binds and listens on the marker: 1 held, 0 taken by another, -1 failed.
 int HoldMarker(const Marker& marker) {
   const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -175,6 +200,7 @@ int HoldMarker(const Marker& marker) {
     close(fd);
     return -1;
   }
+  RemoveAtExit(marker);
   std::thread(Listen, fd).detach();
   return 1;
 }
@@ -187,10 +213,8 @@ int RemoveStale(const Marker& marker) {
   return unlink(path) == 0;
 }
 
-}  // namespace
-
-int BackendClaimRunningCopy(const char* name) {
-  const Marker marker = MakeMarker(name);
+// The claim on one marker: 1 held, 0 a running copy answered, -1 neither.
+int ClaimMarker(const Marker& marker) {
   const int held = HoldMarker(marker);
   if (held != 0) return held;
   switch (AskRunningCopy(marker)) {
@@ -203,6 +227,18 @@ int BackendClaimRunningCopy(const char* name) {
       break;
   }
   return -1;
+}
+
+}  // namespace
+
+// A runtime folder that cannot hold the socket (not writable, or something
+// else at its name) leaves the abstract name, so that the copies still find
+// each other.
+int BackendClaimRunningCopy(const char* name) {
+  const Marker marker = MakeMarker(name, 1);
+  const int claimed = ClaimMarker(marker);
+  if (claimed != -1 || !marker.inFolder) return claimed;
+  return ClaimMarker(MakeMarker(name, 0));
 }
 
 int SdlTakeRaiseRequest() { return raiseRequested.exchange(0); }

@@ -57,7 +57,7 @@ void MarkerName(const char* name, char* out, size_t size) {
 
 }  // namespace
 
-Marker MakeMarker(const char* name) {
+Marker MakeMarker(const char* name, int inFolder) {
   Marker marker;
   std::memset(&marker, 0, sizeof marker);
   marker.address.sun_family = AF_UNIX;
@@ -65,7 +65,7 @@ Marker MakeMarker(const char* name) {
   MarkerName(name, file, sizeof file);
   char* path = marker.address.sun_path;
   const size_t room = sizeof marker.address.sun_path;
-  const char* folder = PrivateRuntimeFolder();
+  const char* folder = inFolder ? PrivateRuntimeFolder() : nullptr;
   if (folder != nullptr) {
     const int n = std::snprintf(path, room, "%s/%s", folder, file);
     if (n > 0 && static_cast<size_t>(n) < room) {

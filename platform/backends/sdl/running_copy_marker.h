@@ -11,7 +11,8 @@ struct Marker {
   int inFolder;  // a socket file, removed when found stale
 };
 
-// The marker of program name on this display: a socket file in the user's
-// own runtime folder ($XDG_RUNTIME_DIR, which other users cannot enter), else
-// an abstract name holding the user's id.
-Marker MakeMarker(const char* name);
+// The marker of program name on this display: with inFolder, a socket file
+// in the user's own runtime folder ($XDG_RUNTIME_DIR, which other users
+// cannot enter) when there is one; else an abstract name holding the user's
+// id.
+Marker MakeMarker(const char* name, int inFolder);

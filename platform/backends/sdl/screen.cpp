@@ -22,8 +22,7 @@ namespace {
 
 SDL_Window* window = nullptr;
 int scale = 1;
-int displayWidth = 0;  // the display's size in its own pixels
-int displayHeight = 0;
+Rect display{0, 0, 0, 0};  // the monitor the window covers, in the root's pixels
 
 constexpr int IconResource = 176;
 constexpr int IconSide = 32;
@@ -32,23 +31,40 @@ void ReportNoDisplay(const char* why) {
   std::fprintf(stderr, "%s: no display found: %s\n", program_invocation_short_name, why);
 }
 
-// Picks the video driver so that SDL never falls back to a display nobody
-// sees; returns 0 when there is no display to open. A driver the user chose
-// stays chosen.
-int ChooseVideoDriver() {
-  const char* chosen = std::getenv("SDL_VIDEODRIVER");
-  if (chosen != nullptr && *chosen != 0) return 1;
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if (x11 != nullptr && *x11 != 0) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-  } else if (wayland != nullptr && *wayland != 0) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
-  } else {
+int IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != 0;
+}
+
+// Starts SDL's video on a display somebody sees: X11 where DISPLAY is set,
+// else (or when that server is gone) Wayland where WAYLAND_DISPLAY is set,
+// so that SDL never falls back to an invisible one. A driver the user chose
+// stays chosen. Returns 0, having said why, when no display opens.
+int StartVideo() {
+  if (IsSet("SDL_VIDEODRIVER")) {
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) return 1;
+    ReportNoDisplay(SDL_GetError());
+    return 0;
+  }
+  const char* drivers[2];
+  int count = 0;
+  if (IsSet("DISPLAY")) drivers[count++] = "x11";
+  if (IsSet("WAYLAND_DISPLAY")) drivers[count++] = "wayland";
+  if (count == 0) {
     ReportNoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
     return 0;
   }
-  return 1;
+  for (int i = 0; i < count; ++i) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers[i]);
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) return 1;
+  }
+  ReportNoDisplay(SDL_GetError());
+  return 0;
+}
+
+int DriverIs(const char* name) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && std::strcmp(driver, name) == 0;
 }
 
 int IsInvisibleDriver(const char* driver) {
@@ -56,9 +72,8 @@ int IsInvisibleDriver(const char* driver) {
          std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "evdev") == 0;
 }
 
+// Read by SDL's start of video.
 void SetHints() {
-  // The window surface then lives in X shared memory, with no GL context.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // The click that gives the window the focus plays, as on the original
   // platform (SDL would drop a press that comes right after a focus-in).
@@ -66,14 +81,34 @@ void SetHints() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 }
 
-void ReadDisplaySize(int* width, int* height) {
-  if (SdlRootSize(window, width, height)) return;
-  SDL_DisplayMode mode;
-  const int index = window != nullptr ? SDL_GetWindowDisplayIndex(window) : 0;
-  if (SDL_GetDesktopDisplayMode(index < 0 ? 0 : index, &mode) == 0) {
-    *width = mode.w;
-    *height = mode.h;
+// Read by the window's first surface.
+void ChooseFramebuffer() {
+  // On X11 the window surface then lives in X shared memory, with no GL
+  // context. Wayland has no such surface: there SDL's own choice, a texture
+  // through its renderer, is the one that shows.
+  if (DriverIs("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+int DisplayWidth() { return display.right - display.left; }
+int DisplayHeight() { return display.bottom - display.top; }
+
+// The monitor to cover now; SDL's first display (the primary) where the X
+// server cannot say. Returns 1 when it differs from the one covered.
+int ReadDisplay() {
+  Rect area = display;
+  if (!SdlPrimaryMonitor(window, &area)) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(0, &bounds) == 0)
+      area = Rect{bounds.x, bounds.y, bounds.x + bounds.w, bounds.y + bounds.h};
   }
+  if (RectIsEmpty(area) || std::memcmp(&area, &display, sizeof area) == 0) return 0;
+  display = area;
+  return 1;
+}
+
+void PlaceWindow() {
+  SDL_SetWindowPosition(window, display.left, display.top);
+  SDL_SetWindowSize(window, DisplayWidth(), DisplayHeight());
 }
 
 void SetWindowIcon() {
@@ -95,32 +130,35 @@ void ClearWindow(int show) {
   if (show) SDL_UpdateWindowSurface(window);
 }
 
-// Lays the window, black, over the display it now has.
+// Lays the window, black, over the monitor it now covers.
 void FitWindow(const DisplayFit& fit) {
-  displayWidth = fit.width;
-  displayHeight = fit.height;
   scale = fit.scale;
-  SDL_SetWindowPosition(window, 0, 0);
-  SDL_SetWindowSize(window, fit.width, fit.height);
+  PlaceWindow();
   ClearWindow(1);
 }
 
 int OpenWindow() {
-  ReadDisplaySize(&displayWidth, &displayHeight);
-  if (displayWidth < 1 || displayHeight < 1) return 0;
-  scale = DesktopScale(displayWidth, displayHeight);
+  if (!ReadDisplay()) return 0;
+  scale = DesktopScale(DisplayWidth(), DisplayHeight());
   Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN;
   // A Wayland client cannot place its window: it asks for the whole output.
-  if (std::strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0)
-    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (DriverIs("wayland")) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window =
-      SDL_CreateWindow(program_invocation_short_name, 0, 0, displayWidth, displayHeight, flags);
-  if (window == nullptr) return 0;
+      SDL_CreateWindow(program_invocation_short_name, display.left, display.top, DisplayWidth(),
+                       DisplayHeight(), flags);
+  // A window with nothing to draw on would hold the marker unseen.
+  if (window == nullptr || SDL_GetWindowSurface(window) == nullptr) return 0;
   SetWindowIcon();
+  SdlCatchXErrors(window);
   SdlWatchDisplayChanges(window);
+  // The X server may not have told SDL the display's size, nor of monitors
+  // that share an output; the window can ask it.
+  if (ReadDisplay()) {
+    scale = DesktopScale(DisplayWidth(), DisplayHeight());
+    PlaceWindow();
+  }
+  SdlAskFullscreen(window);
   ClearWindow(1);
-  // The X server may not have told SDL the display's size; the window knows.
-  ReadDisplaySize(&displayWidth, &displayHeight);
   return 1;
 }
 
@@ -139,10 +177,12 @@ void FillPaletteValues(RowReader* r) {
 
 Uint32 PixelValue(const RowReader& r, const unsigned char* p) {
   if (r.screen.bitCount == 8) return r.palette[p[0]];
-  if (r.format->BytesPerPixel == 4 && r.format->Aloss == 8)
-    return static_cast<Uint32>(p[2]) << r.format->Rshift |
-           static_cast<Uint32>(p[1]) << r.format->Gshift |
-           static_cast<Uint32>(p[0]) << r.format->Bshift;
+  // Eight bits a channel (X shared memory's, or a renderer's texture with
+  // an opaque alpha): shifts, without SDL's general mapping.
+  const SDL_PixelFormat* f = r.format;
+  if (f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0)
+    return static_cast<Uint32>(p[2]) << f->Rshift | static_cast<Uint32>(p[1]) << f->Gshift |
+           static_cast<Uint32>(p[0]) << f->Bshift | f->Amask;
   return SDL_MapRGB(r.format, p[2], p[1], p[0]);
 }
 
@@ -186,26 +226,21 @@ void ShowMainTitle() {
 }  // namespace
 
 int BackendStart() {
-  if (!ChooseVideoDriver()) return 0;
   SetHints();
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    ReportNoDisplay(SDL_GetError());
-    return 0;
-  }
+  if (!StartVideo()) return 0;
+  ChooseFramebuffer();
   if (IsInvisibleDriver(SDL_GetCurrentVideoDriver())) {
     ReportNoDisplay("only an invisible video driver is available");
     SDL_Quit();
     return 0;
   }
-  // Audio starts on its own: a missing sound card must not cost the picture.
-  SdlAudioStart();
   if (!OpenWindow()) {
     ReportNoDisplay(SDL_GetError());
     SDL_Quit();
     return 0;
   }
   SdlRunningCopyWakeable(1);
-  return ScreenSetMode(displayWidth / scale, displayHeight / scale, 24);
+  return ScreenSetMode(DisplayWidth() / scale, DisplayHeight() / scale, 24);
 }
 
 void BackendPresent(const Surface& screen, const Rect& rect) {
@@ -239,7 +274,8 @@ SDL_Window* SdlWindow() { return window; }
 int SdlScale() { return scale; }
 
 void SdlPresentAll() {
-  if (window == nullptr) return;
+  // Start-up's first present shows the whole screen.
+  if (window == nullptr || ScreenPresentsHeld()) return;
   // The margins that a scale leaves are black; a re-made surface is blank.
   ClearWindow(0);
   const Surface* screen = ScreenSurface();
@@ -249,16 +285,19 @@ void SdlPresentAll() {
 
 void SdlCheckDisplaySize() {
   if (window == nullptr) return;
-  int width = displayWidth, height = displayHeight;
-  ReadDisplaySize(&width, &height);
-  DisplayFit known{displayWidth, displayHeight, scale};
-  DisplaySizeChanged(width, height, &known, FitWindow);
+  const Rect was = display;
+  if (!ReadDisplay()) return;
+  DisplayFit known{was.right - was.left, was.bottom - was.top, scale};
+  // A monitor of the same size elsewhere only moves the window.
+  if (!DisplaySizeChanged(DisplayWidth(), DisplayHeight(), &known, FitWindow)) PlaceWindow();
 }
 
-void SdlBringForward() {
-  if (window == nullptr) return;
+int SdlBringForward() {
+  if (window == nullptr) return 1;
+  if (SdlAskManagerToActivate(window)) return 0;
   SDL_RestoreWindow(window);
   SdlTakeFocus();
+  return 1;
 }
 
 void SdlTakeFocus() {

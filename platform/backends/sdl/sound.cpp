@@ -59,12 +59,17 @@ int OpenDevice() {
   return 1;
 }
 
-}  // namespace
-
-void SdlAudioStart() {
+// The audio subsystem starts at the first sound, apart from video, so that
+// neither a missing sound card nor the device's search delays the picture.
+void StartAudioOnce() {
+  static int started = 0;
+  if (started) return;
+  started = 1;
   snd_lib_error_set_handler(QuietSoundLibrary);
   audioUsable = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
+
+}  // namespace
 
 int SdlAudioRestIn(uint32_t now) {
   if (device == 0) return -1;
@@ -79,6 +84,7 @@ int SdlAudioRestIn(uint32_t now) {
 int BackendSoundPlaying() { return lengthMs != 0 && ClockNowMs() - startMs < lengthMs ? 1 : 0; }
 
 int BackendSoundStart(const WaveSound& wave) {
+  StartAudioOnce();
   if (!audioUsable || (device == 0 && !OpenDevice())) {
     ReportNoDevice();
     return 0;

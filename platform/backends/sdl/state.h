@@ -12,6 +12,8 @@
 
 #include <SDL.h>
 
+#include "platform/geometry.h"
+
 // The one window over the whole display, or null before BackendStart.
 SDL_Window* SdlWindow();
 
@@ -26,17 +28,38 @@ void SdlPresentAll();
 void SdlCheckDisplaySize();
 
 // Restores the window and brings it to the front of the desktop with the
-// keyboard focus.
-void SdlBringForward();
+// keyboard focus, or asks the window manager to: 1 when it is forward now,
+// 0 when the focus-in will tell. Never waits.
+int SdlBringForward();
 
 // Raises the window and gives it the keyboard focus.
 void SdlTakeFocus();
 
+// Asks the window manager to show the window on the player's desktop with
+// the focus, restoring it (_NET_ACTIVE_WINDOW); 0 where no manager takes that
+// request.
+int SdlAskManagerToActivate(SDL_Window* window);
+
+// Without a window manager, raises the window above the other programs'
+// (nobody else stacks it); nothing under one, which stacks as the player
+// asks.
+void SdlRaiseUnmanaged(SDL_Window* window);
+
+// Asks the window manager to show the window as a fullscreen one
+// (_NET_WM_STATE_FULLSCREEN), on the monitor it covers and above panels;
+// nothing where no manager runs.
+void SdlAskFullscreen(SDL_Window* window);
+
+// Makes X errors from then on logged, once for each kind of request, instead
+// of ending the program; nothing where the display is not X11.
+void SdlCatchXErrors(SDL_Window* window);
+
 // Called with each event before it is handed on: a press that comes while
 // the window lacks the keyboard focus is the click that activates it; the
 // window takes the focus, and the press, with the events after it, is kept
-// back until the focus-in has been handed on, or for FocusWaitMs at most.
-// Returns 1 when the event was kept back.
+// back until the focus-in has been handed on, or for FocusWaitMs at most;
+// once they may go, later events queue behind them. Returns 1 when the
+// event was kept back.
 int SdlHoldForFocus(const SDL_Event& event);
 
 // The next event kept back that may be handed on now (the focus has come or
@@ -55,13 +78,10 @@ void SdlWatchDisplayChanges(SDL_Window* window);
 // 1 for the event that tells of a change of the screen's size.
 int SdlIsDisplayChange(const SDL_Event& event);
 
-// The display's size as the X server has it now (the root window), for a
-// desktop of one display; 0 where that cannot be read (not X11).
-int SdlRootSize(SDL_Window* window, int* width, int* height);
-
-// Starts the audio subsystem, if there is one; without it the program is
-// silent.
-void SdlAudioStart();
+// The monitor the window covers as the X server has it now, in the root's
+// pixels: the primary of RandR's monitors, or the root window for a desktop
+// of one display; 0 where that cannot be read (not X11).
+int SdlPrimaryMonitor(SDL_Window* window, Rect* area);
 
 // Called by the input waits: closes the audio device once the program has
 // been silent long enough. Returns the milliseconds until that is due, or -1
@@ -76,7 +96,8 @@ int SdlKeyCode(SDL_Keycode key);
 int SdlTakeRaiseRequest();
 
 // Called on the main thread once a second copy's request has brought the
-// window forward: the second copy gets its answer then.
+// window forward (or with the focus-in that followed the window manager's
+// activation): the second copy gets its answer then.
 void SdlBroughtForward();
 
 // Called when the video subsystem is up and down: a request from a second

@@ -158,6 +158,8 @@ intptr_t BoxProc(PlatformWindow window, int id, intptr_t wParam, intptr_t lParam
     case MsgPaint:
       WindowBeginPaint(window);
       Redraw(*box);
+      // A box that start-up meets before its first picture must be seen.
+      ScreenReleasePresents();
       // The first paint comes once the loop runs and the owner is disabled.
       if (!box->announced) BackendBoxOpened(box->record);
       box->announced = 1;

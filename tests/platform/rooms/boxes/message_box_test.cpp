@@ -224,3 +224,15 @@ TEST_F(MessageBoxTest, LogKeepsTheLatestBoxes) {
 }
 
 }  // namespace
+
+static int presentsWhileOpen = -1;
+
+TEST_F(MessageBoxTest, ABoxOpenedWhilePresentsAreHeldIsShown) {
+  ScreenHoldPresents();
+  const int before = HeadlessPresentCount();
+  ASSERT_TRUE(HeadlessQueueCall(HeadlessNext, [] { presentsWhileOpen = HeadlessPresentCount(); }));
+  HeadlessQueueKey(HeadlessNext, KeyEnter);
+  EXPECT_EQ(ShowMessageBox(main, "Text", "Caption", BoxOk, IconQuestion, ModalOwner), AnswerOk);
+  EXPECT_GT(presentsWhileOpen, before);
+  EXPECT_EQ(ScreenPresentsHeld(), 0);
+}
