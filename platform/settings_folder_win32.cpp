@@ -76,4 +76,7 @@ int MakeSettingsFolder(const char* path) {
 }
 
 // The roaming folder's permissions are the user's own.
-int SettingsFolderIsPrivate(const char* path) { return IsFolder(path); }
+int SettingsFolderIsPrivate(const char* path) {
+  wchar_t wide[WidePathSize];
+  return Utf8ToWide(path, wide, WidePathSize) && IsFolder(wide);
+}
