@@ -43,14 +43,14 @@ Bytes SavedGameBytes(int credits) {
 
 // Writes bytes to path through the layer: 0 when committed.
 int WriteThrough(const std::string& path, const Bytes& bytes) {
-  if (CreateDataFile(path.c_str()) != 1) return -1;
+  if (CreateDataFile(path.c_str()) != 0) return -1;
   if (WriteBlock(bytes.data(), static_cast<int32_t>(bytes.size())) != 0) return 1;
   return CommitDataFile();
 }
 
 Bytes ReadThrough(const std::string& path) {
   Bytes bytes(SavedGameSize + 1);
-  if (OpenDataFile(path.c_str()) != 1) return {};
+  if (OpenDataFile(path.c_str()) != 0) return {};
   const int failed = ReadBlock(bytes.data(), SavedGameSize);
   CloseDataFile();
   bytes.resize(failed ? 0 : SavedGameSize);
