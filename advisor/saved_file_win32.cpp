@@ -1,23 +1,22 @@
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "advisor/saved_file.h"
+#include "platform/utf8_file.h"
 
 int ReadSavedFile(const char* path, unsigned char* bytes, int size, int* got,
                   char problem[SavedHandProblemSize]) {
-  struct stat info;
-  if (stat(path, &info) != 0) {
+  const int regular = Utf8PathIsRegularFile(path);
+  if (regular < 0) {
     std::snprintf(problem, SavedHandProblemSize, "cannot be opened: %s", std::strerror(errno));
     return 1;
   }
-  if (!S_ISREG(info.st_mode)) {
+  if (!regular) {
     std::snprintf(problem, SavedHandProblemSize, "not a saved game: not a regular file");
     return 1;
   }
-  std::FILE* file = std::fopen(path, "rb");
+  std::FILE* file = OpenUtf8File(path, "rb");
   if (!file) {
     std::snprintf(problem, SavedHandProblemSize, "cannot be opened: %s", std::strerror(errno));
     return 1;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/data_folder_system.h"
+#include "platform/wide_text.h"
 
 const char PathSeparator = '\\';
 
@@ -12,13 +13,16 @@ int IsBareName(const char* name) {
 }
 
 int IsRegularFile(const char* path) {
-  const DWORD attributes = GetFileAttributesA(path);
+  wchar_t wide[WidePathSize];
+  if (!Utf8ToWide(path, wide, WidePathSize)) return 0;
+  const DWORD attributes = GetFileAttributesW(wide);
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 int ProgramFolder(char* out, int outSize) {
-  const DWORD n = GetModuleFileNameA(nullptr, out, static_cast<DWORD>(outSize));
-  if (n == 0 || n >= static_cast<DWORD>(outSize)) return 0;
+  wchar_t wide[WidePathSize];
+  const DWORD n = GetModuleFileNameW(nullptr, wide, WidePathSize);
+  if (n == 0 || n >= static_cast<DWORD>(WidePathSize) || !WideToUtf8(wide, out, outSize)) return 0;
   char* slash = std::strrchr(out, '\\');
   if (slash == nullptr) return 0;
   *slash = '\0';

@@ -10,7 +10,7 @@ struct DisplayFit {
   int scale;   // display pixels per pixel of the program's screen (DesktopScale)
 };
 
-// Called by a desktop backend (SdlCheckDisplaySize, Win32DisplayChanged) with
+// Called by the SDL2 desktop backend (SdlCheckDisplaySize) with
 // the size it reads now. A size below 1, or the one *fit holds, changes
 // nothing and returns 0. Otherwise records the size and its scale in *fit,
 // calls refit (which lays the backend's window over the whole display and

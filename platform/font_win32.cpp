@@ -15,6 +15,7 @@
 #include "platform/font_align.h"
 #include "platform/raster.h"
 #include "platform/text_encoding.h"
+#include "platform/wide_text.h"
 
 namespace {
 
@@ -71,10 +72,12 @@ CachedFont* Resolve(const FontSpec& spec) {
   HDC dc = Context();
   if (dc == nullptr) return nullptr;
   // A negative height asks for the character height, leading excluded.
-  HFONT font = CreateFontA(-CharHeight(spec), 0, spec.escapement, spec.escapement, spec.weight,
+  const std::wstring faceName = WidenShown(spec.faceName);
+  HFONT font = CreateFontW(-CharHeight(spec), 0, spec.escapement, spec.escapement, spec.weight,
                            spec.italic != 0, spec.underline != 0, spec.strikeout != 0, ANSI_CHARSET,
                            OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
-                           static_cast<DWORD>(spec.pitchAndFamily), spec.faceName);
+                           static_cast<DWORD>(spec.pitchAndFamily),
+                           spec.faceName != nullptr ? faceName.c_str() : nullptr);
   if (font == nullptr) return nullptr;
   int slot = cacheCount;
   if (cacheCount == CacheSize) {
@@ -96,9 +99,11 @@ CachedFont* Resolve(const FontSpec& spec) {
                  font,
                  ""};
   HGDIOBJ before = SelectObject(dc, font);
-  char face[LF_FACESIZE] = "";
-  GetTextFaceA(dc, sizeof face, face);
+  wchar_t wideFace[LF_FACESIZE] = L"";
+  GetTextFaceW(dc, LF_FACESIZE, wideFace);
   SelectObject(dc, before);
+  char face[LF_FACESIZE * 3] = "";
+  WideToUtf8(wideFace, face, sizeof face);
   c.family = face;
   return &c;
 }
@@ -150,8 +155,8 @@ int PreparePicture(int width, int height) {
 FontMetrics MetricsOf(HFONT font) {
   HDC dc = Context();
   HGDIOBJ before = SelectObject(dc, font);
-  TEXTMETRICA m;
-  const BOOL ok = GetTextMetricsA(dc, &m);
+  TEXTMETRICW m;
+  const BOOL ok = GetTextMetricsW(dc, &m);
   SelectObject(dc, before);
   if (!ok) return FontMetrics{};
   return FontMetrics{static_cast<int>(m.tmAscent), static_cast<int>(m.tmDescent),

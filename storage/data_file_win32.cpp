@@ -1,21 +1,19 @@
 // The Windows side of the data-file layer (data_file_posix.cpp is the other):
-// the same calls on the Win32 file services. Paths are in the system's ANSI
-// code page, as the common file dialog gives them, and are opened by their
-// wide form, so that no name is mangled on the way.
+// the same calls on the Win32 file services. Paths are UTF-8, as everywhere
+// in the program, and are opened by their wide form.
 #include <windows.h>
 
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <cwctype>
 
+#include "platform/wide_text.h"
 #include "storage/data_file.h"
 #include "storage/data_file_record.h"
 
 namespace {
-
-// Room for a long path's wide form; the file dialog's names are far shorter.
-constexpr int WidePathSize = 1024;
 
 // A temporary file is "FOLDER\.tallowmere-save.PID-N.tmp", a name no person
 // gives a file; one left by a write that was killed is removed by a later
@@ -39,7 +37,9 @@ int Fail() {
 }
 
 int Widen(const char* path, wchar_t* out) {
-  return MultiByteToWideChar(CP_ACP, 0, path, -1, out, WidePathSize) > 0;
+  if (Utf8ToWide(path, out, WidePathSize)) return 1;
+  SetLastError(ERROR_INVALID_NAME);
+  return 0;
 }
 
 // The full path of path (a relative one in the current directory): what a
@@ -261,8 +261,10 @@ int DataFileError() { return lastError; }
 const char* DataFileErrorText() {
   if (lastError == DataFileNotRegular) return "Not a regular file";
   static char text[256];
-  DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                           static_cast<DWORD>(lastError), 0, text, sizeof text, nullptr);
+  wchar_t wide[256];
+  DWORD n = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                           static_cast<DWORD>(lastError), 0, wide, 256, nullptr);
+  n = n > 0 && WideToUtf8(wide, text, sizeof text) ? static_cast<DWORD>(std::strlen(text)) : 0;
   if (n == 0) n = static_cast<DWORD>(std::snprintf(text, sizeof text, "Error %d", lastError));
   while (n > 0 && (text[n - 1] == '\r' || text[n - 1] == '\n' || text[n - 1] == '.' ||
                    text[n - 1] == ' ')) {

@@ -3,8 +3,9 @@
 # resources (the ground, which includes nothing of ours), platform, services,
 # toolkit, view, play, storage, shell; a floor includes itself and the floors
 # below it. Beside them, art/ (the build-time art generator) may include up
-# to view/, whose geometry it draws to, and advisor/ only the engine; nothing
-# includes them. Inside platform/, the root includes no room and no backend,
+# to view/, whose geometry it draws to, and advisor/ only the engine and,
+# of the platform, its files by UTF-8 paths and wide text; nothing includes
+# them. Inside platform/, the root includes no room and no backend,
 # a room includes the root and the rooms before it (boxes, menu, chooser,
 # help), and a backend the root, the rooms and its own folder.
 # Usage: include_floors_test.sh SOURCE-ROOT
@@ -20,6 +21,7 @@ floor_may[engine]=" engine "
 floor_may[resources]=" resources "
 floor_may[art]=" art engine resources platform services toolkit view "
 floor_may[advisor]=" advisor engine "
+advisor_platform=" platform/utf8_file.h platform/wide_text.h "
 below=" engine resources "
 for floor in "${floors[@]:2}"; do
   below="$below$floor "
@@ -46,6 +48,7 @@ while IFS=: read -r file _ included; do
   from=${file%%/*}
   to=${included%%/*}
   [ -d "$to" ] || continue
+  [ "$from" = advisor ] && [[ $advisor_platform == *" $included "* ]] && continue
   if [[ ${floor_may[$from]} != *" $to "* ]]; then
     echo "$file includes $included: up a floor"
     status=1

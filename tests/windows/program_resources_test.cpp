@@ -81,7 +81,8 @@ TEST_P(ProgramResourcesTest, TheVersionNamesTheProgram) {
     std::string value;
   };
   for (const Case& c : {Case{"ProductName", "Tallowmere Poker"}, Case{"FileVersion", "1.0.0"},
-                        Case{"OriginalFilename", GetParam()}}) {
+                        Case{"OriginalFilename", GetParam()},
+                        Case{"LegalCopyright", "Copyright (C) Tallowmere Poker maintainers"}}) {
     char* value = nullptr;
     UINT length = 0;
     const std::string query = std::string("\\StringFileInfo\\040904E4\\") + c.key;

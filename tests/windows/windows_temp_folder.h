@@ -1,6 +1,6 @@
-// A fresh folder under Windows' temporary folder for one test, named with
-// its drive letter and backslashes as the system names it, and an
-// environment variable set for one test; both put back at the end.
+// A fresh folder under Windows' temporary folder for one test, named in
+// UTF-8 with its drive letter and backslashes as the system names it, and
+// an environment variable set for one test; both put back at the end.
 #pragma once
 
 #include <windows.h>
@@ -18,23 +18,24 @@
 class WindowsTempFolder {
  public:
   WindowsTempFolder() {
-    char temp[MAX_PATH];
-    if (GetTempPathA(sizeof temp, temp) == 0) return;
+    wchar_t temp[MAX_PATH];
+    if (GetTempPathW(MAX_PATH, temp) == 0) return;
     for (unsigned n = 0; n < 1000 && path_.empty(); ++n) {
-      const std::string candidate = std::string(temp) + "poker-test-" +
-                                    std::to_string(GetCurrentProcessId()) + "-" +
-                                    std::to_string(n);
-      if (CreateDirectoryA(candidate.c_str(), nullptr)) path_ = candidate;
+      const std::filesystem::path candidate =
+          std::filesystem::path(temp) / ("poker-test-" + std::to_string(GetCurrentProcessId()) +
+                                         "-" + std::to_string(n));
+      if (CreateDirectoryW(candidate.c_str(), nullptr)) path_ = Utf8(candidate);
     }
   }
   ~WindowsTempFolder() {
     if (path_.empty()) return;
     std::error_code ignored;
     // A test may leave a read-only file behind.
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored)) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(Utf8Path(path_), ignored)) {
       SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
     }
-    std::filesystem::remove_all(path_, ignored);
+    std::filesystem::remove_all(Utf8Path(path_), ignored);
   }
   WindowsTempFolder(const WindowsTempFolder&) = delete;
   WindowsTempFolder& operator=(const WindowsTempFolder&) = delete;
@@ -43,7 +44,7 @@ class WindowsTempFolder {
   std::string operator/(const std::string& name) const { return path_ + "\\" + name; }
 
   void Write(const std::string& name, const std::vector<unsigned char>& bytes) const {
-    std::ofstream out(*this / name, std::ios::binary | std::ios::trunc);
+    std::ofstream out(Utf8Path(*this / name), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
   }
@@ -53,8 +54,8 @@ class WindowsTempFolder {
     std::vector<std::string> names;
     std::error_code ignored;
     const std::string where = folder.empty() ? path_ : *this / folder;
-    for (const auto& entry : std::filesystem::directory_iterator(where, ignored)) {
-      names.push_back(entry.path().filename().string() + (entry.is_directory() ? "\\" : ""));
+    for (const auto& entry : std::filesystem::directory_iterator(Utf8Path(where), ignored)) {
+      names.push_back(Utf8(entry.path().filename()) + (entry.is_directory() ? "\\" : ""));
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -66,19 +67,23 @@ class WindowsTempFolder {
 
 class ScopedWindowsEnvironment {
  public:
-  // value null removes the variable.
-  ScopedWindowsEnvironment(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    Set(value);
+  // value (UTF-8) null removes the variable.
+  ScopedWindowsEnvironment(const char* name, const char* value) : name_(Wide(name)) {
+    if (const wchar_t* old = _wgetenv(name_.c_str())) old_ = old;
+    Set(value != nullptr ? std::optional<std::wstring>(Wide(value)) : std::nullopt);
   }
-  ~ScopedWindowsEnvironment() { Set(old_ ? old_->c_str() : nullptr); }
+  ~ScopedWindowsEnvironment() { Set(old_); }
   ScopedWindowsEnvironment(const ScopedWindowsEnvironment&) = delete;
   ScopedWindowsEnvironment& operator=(const ScopedWindowsEnvironment&) = delete;
 
   // The C library's copy and the process's both change.
-  void Set(const char* value) { _putenv_s(name_.c_str(), value != nullptr ? value : ""); }
+  void Set(const std::optional<std::wstring>& value) {
+    _wputenv_s(name_.c_str(), value ? value->c_str() : L"");
+  }
 
  private:
-  std::string name_;
-  std::optional<std::string> old_;
+  static std::wstring Wide(const char* text) { return Utf8Path(text).wstring(); }
+
+  std::wstring name_;
+  std::optional<std::wstring> old_;
 };

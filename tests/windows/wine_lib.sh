@@ -71,3 +71,56 @@ quit_with_yes() {
   wait_exit "$GAME"
   [ "$CODE" = 0 ] || fail "Yes to the quit question ended the game with $CODE"
 }
+
+# map_letters "KEYSYM SHIFTED" ...: puts those letters on keys of their own
+# before Wine reads the keyboard, for xdotool to type them: a key that
+# xdotool maps only while it types does not reach Wine.
+map_letters() {
+  local free_keys k=0 pair
+  free_keys=($(xmodmap -pke | awk 'NF == 3 { print $2 }'))
+  for pair in "$@"; do
+    xmodmap -e "keycode ${free_keys[$k]} = $pair"
+    k=$((k + 1))
+  done
+}
+
+# save_as NAME BYTES [FILE]: Save As, NAME typed and Return; then FILE
+# (NAME.dmr unless given) in the start folder holds the bytes of the file
+# BYTES.
+save_as() {
+  local file=${3:-$1.dmr}
+  menu_file a
+  wait_window "Save As"
+  xdotool type "$1"
+  xdotool key Return
+  wait_gone "Save As"
+  for _ in $(seq 50); do [ -s "$START/$file" ] && break; sleep 0.1; done
+  cmp "$START/$file" "$2" ||
+    fail "Save As \"$1\" did not write $file with the bytes of $2: $(ls "$START")"
+}
+
+# open_after_hand NAME: a hand, then Open of NAME.dmr (No to saving first)
+# brings the new game's table back.
+open_after_hand() {
+  click_button 1
+  wait_dealt 5
+  table_is_new_game && fail "the deal did not change the table"
+  menu_file o
+  wait_window "Attention..."
+  xdotool key n
+  wait_window "Open"
+  xdotool type "$1.dmr"
+  xdotool key Return
+  wait_gone "Open"
+  wait_new_game_table 5
+}
+
+# linux_new_game: what the Linux build writes for the new game (the Save
+# command, no dialog), in $WORK/linux/Untitled.dmr.
+linux_new_game() {
+  mkdir -p "$WORK/linux"
+  printf 'wait 6500\ncommand 40030\nwait 100\n' >"$WORK/save.txt"
+  # The driver ends with code 3 when its script is spent.
+  "$DRIVER" --start-dir "$WORK/linux" --out "$WORK/linux" "$WORK/save.txt" >/dev/null || true
+  [ "$(stat -c %s "$WORK/linux/Untitled.dmr")" = 304 ] || fail "the Linux build saved no game"
+}

@@ -1,14 +1,16 @@
 // Implements (platform/backend.h): BackendBoxOpened, BackendBoxClosed; replaces
 // ShowMessageBox and OpenMessageBox.
-// Message boxes on Windows are the system's own (MessageBoxA), with the
+// Message boxes on Windows are the system's own (MessageBoxW), with the
 // caption, text, buttons and icon the program asks for. The box's answers
 // are the system's button ids.
 #include <cstring>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/rooms/boxes/message_box.h"
 #include "platform/modal_loop.h"
 #include "platform/text_copy.h"
+#include "platform/wide_text.h"
 #include "platform/backends/win32/state.h"
 
 namespace {
@@ -42,9 +44,9 @@ void Record(const char* text, const char* caption, int buttons, int icon, int ki
 
 // A system-modal box without an owner leaves the program's window enabled;
 // the program still takes no input while one is open.
-int AskSystem(HWND window, const char* text, const char* caption, UINT flags) {
+int AskSystem(HWND window, const wchar_t* text, const wchar_t* caption, UINT flags) {
   const int wasEnabled = window != nullptr && !EnableWindow(window, FALSE);
-  const int answer = MessageBoxA(nullptr, text, caption, flags);
+  const int answer = MessageBoxW(nullptr, text, caption, flags);
   if (wasEnabled) {
     EnableWindow(window, TRUE);
     SetForegroundWindow(window);
@@ -62,10 +64,14 @@ int ShowMessageBox(PlatformWindow owner, const char* text, const char* caption, 
   Record(text, caption, buttons, icon, kind);
   boxOpen = 1;
   HWND window = Win32Window();
+  const std::wstring wideText = WidenShown(text);
+  const std::wstring wideCaption = WidenShown(caption);
+  // A null caption is the system's "Error".
+  const wchar_t* shownCaption = caption != nullptr ? wideCaption.c_str() : nullptr;
   const int answer =
       kind == ModalSystem
-          ? AskSystem(window, text != nullptr ? text : "", caption, flags | MB_SYSTEMMODAL)
-          : MessageBoxA(owner != 0 ? window : nullptr, text != nullptr ? text : "", caption, flags);
+          ? AskSystem(window, wideText.c_str(), shownCaption, flags | MB_SYSTEMMODAL)
+          : MessageBoxW(owner != 0 ? window : nullptr, wideText.c_str(), shownCaption, flags);
   openBox = outer;
   boxOpen = outerOpen;
   return answer;

@@ -39,7 +39,7 @@ int Clamp(int v, int limit) { return v < 0 ? 0 : (v >= limit ? limit - 1 : v); }
 // in the core's screen coordinates.
 Point Logical(int x, int y) {
   const int s = Win32Scale();
-  return Point{Clamp(x / s, ScreenWidth()), Clamp(y / s, ScreenHeight())};
+  return Point{Clamp(x * 96 / s, ScreenWidth()), Clamp(y * 96 / s, ScreenHeight())};
 }
 
 void Deliver(int kind, Point p, int button, int key) {
@@ -90,11 +90,11 @@ void DeliverKey(WPARAM virtualKey) {
   if (code != 0) Deliver(InputKey, PointerNow(), 0, code);
 }
 
-// A character of the ANSI code page, delivered as its Windows-1252 code.
-void DeliverChar(WPARAM ansi) {
-  const char in = static_cast<char>(ansi & 0xff);
-  WCHAR wide = 0;
-  if (MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, &in, 1, &wide, 1) != 1) return;
+// A typed character (a UTF-16 unit), delivered as its Windows-1252 code;
+// one the code page lacks, and half of a surrogate pair, are dropped.
+void DeliverChar(WPARAM unit) {
+  const WCHAR wide = static_cast<WCHAR>(unit & 0xffff);
+  if (wide >= 0xD800 && wide <= 0xDFFF) return;
   char out = 0;
   BOOL lost = FALSE;
   if (WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, &wide, 1, &out, 1, nullptr, &lost) != 1 ||
@@ -130,9 +130,9 @@ void HandleSize(WPARAM kind) {
 int DeliverArrived(int takeRequests) {
   delivered = 0;
   MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   }
   if (takeRequests && raiseRequested) {
     raiseRequested = 0;
@@ -198,6 +198,12 @@ LRESULT CALLBACK Win32WindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       Win32DisplayChanged();
       ++delivered;
       return 0;
+    case WM_DPICHANGED:
+      // The window stays over the whole monitor, whatever rectangle the
+      // system suggests.
+      Win32DpiChanged(HIWORD(wParam));
+      ++delivered;
+      return 0;
     case WM_SETTINGCHANGE:
       SetSwappedButtons(GetSystemMetrics(SM_SWAPBUTTON) != 0);
       return 0;
@@ -219,7 +225,7 @@ LRESULT CALLBACK Win32WindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     raiseRequested = 1;
     return 0;
   }
-  return DefWindowProcA(window, message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 void BackendPumpInput(int) {

@@ -2,7 +2,8 @@
 // BackendShowMinimized.
 // The desktop on Windows: one popup window over the primary monitor, showing
 // the composed screen rectangle by rectangle with SetDIBitsToDevice, or
-// stretched by a whole number on a large monitor.
+// stretched: by the monitor's scale (its DPI over 96), or by a whole number
+// on a large monitor when that is more.
 #include "platform/screen.h"
 
 #include <cstring>
@@ -10,19 +11,23 @@
 #include "platform/backend.h"
 #include "platform/desktop_scale.h"
 #include "platform/desktop_window.h"
-#include "platform/display_change.h"
 #include "platform/input.h"
 #include "platform/palette.h"
+#include "platform/wide_text.h"
 #include "platform/backends/win32/state.h"
 
 namespace {
 
 HWND window = nullptr;
-int scale = 1;
+// Monitor pixels per logical pixel, in 96ths (96: 1:1, 144: 150 %).
+int scale = 96;
+int monitorDpi = 96;
 int monitorWidth = 0;  // the primary monitor's size in its own pixels
 int monitorHeight = 0;
 
 constexpr int IconResource = 176;
+// The system's arrow (IDC_ARROW, which windows.h gives only as a narrow name).
+constexpr WORD ArrowCursor = 32512;
 
 // A device-independent picture header with room for the 8-bit colour table.
 struct PictureInfo {
@@ -45,6 +50,10 @@ void DescribeScreen(const Surface& screen, PictureInfo* info) {
   info->header.biClrUsed = 256;
 }
 
+// A logical coordinate in monitor pixels; edges shared by two rectangles
+// meet.
+int Device(int logical) { return logical * scale / 96; }
+
 // Copies rect (logical pixels, inside the screen) to the device context.
 void ShowRect(HDC dc, const Surface& screen, const Rect& rect) {
   PictureInfo info;
@@ -54,30 +63,38 @@ void ShowRect(HDC dc, const Surface& screen, const Rect& rect) {
   // The source's y counts from the bottom row of the picture.
   const int fromBottom = screen.height - rect.bottom;
   const BITMAPINFO* bits = reinterpret_cast<const BITMAPINFO*>(&info);
-  if (scale == 1) {
+  if (scale == 96) {
     SetDIBitsToDevice(dc, rect.left, rect.top, static_cast<DWORD>(w), static_cast<DWORD>(h),
                       rect.left, fromBottom, 0, static_cast<UINT>(screen.height), screen.pixels,
                       bits, DIB_RGB_COLORS);
     return;
   }
-  SetStretchBltMode(dc, COLORONCOLOR);
-  StretchDIBits(dc, rect.left * scale, rect.top * scale, w * scale, h * scale, rect.left,
-                fromBottom, w, h, screen.pixels, bits, DIB_RGB_COLORS, SRCCOPY);
+  // A whole-number scale repeats pixels exactly; any other is smoothed.
+  if (scale % 96 == 0) {
+    SetStretchBltMode(dc, COLORONCOLOR);
+  } else {
+    SetStretchBltMode(dc, HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+  }
+  const int x = Device(rect.left), y = Device(rect.top);
+  StretchDIBits(dc, x, y, Device(rect.right) - x, Device(rect.bottom) - y, rect.left, fromBottom,
+                w, h, screen.pixels, bits, DIB_RGB_COLORS, SRCCOPY);
 }
 
 // The logical pixels of the screen that a device rectangle meets.
 Rect LogicalRect(const RECT& device) {
-  const Rect r{static_cast<int32_t>(device.left / scale), static_cast<int32_t>(device.top / scale),
-               static_cast<int32_t>((device.right + scale - 1) / scale),
-               static_cast<int32_t>((device.bottom + scale - 1) / scale)};
+  const Rect r{static_cast<int32_t>(device.left * 96 / scale),
+               static_cast<int32_t>(device.top * 96 / scale),
+               static_cast<int32_t>((device.right * 96 + scale - 1) / scale),
+               static_cast<int32_t>((device.bottom * 96 + scale - 1) / scale)};
   return IntersectRects(r, ScreenRect());
 }
 
 // Black over the parts of the device rectangle that the screen does not
 // cover: the margins a scale leaves, or all of it before the first mode.
 void FillMargins(HDC dc, const RECT& device) {
-  const int coveredRight = ScreenActive() ? ScreenWidth() * scale : 0;
-  const int coveredBottom = ScreenActive() ? ScreenHeight() * scale : 0;
+  const int coveredRight = ScreenActive() ? Device(ScreenWidth()) : 0;
+  const int coveredBottom = ScreenActive() ? Device(ScreenHeight()) : 0;
   HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
   if (device.right > coveredRight) {
     const RECT right{coveredRight > device.left ? coveredRight : device.left, device.top,
@@ -96,33 +113,57 @@ void ReadMonitorSize(int* width, int* height) {
   *height = GetSystemMetrics(SM_CYSCREEN);
 }
 
+// The primary monitor's DPI as the system reports it to a per-monitor
+// aware program.
+int ReadMonitorDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
+  if (screen != nullptr) ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : 96;
+}
+
+// The monitor's own scale where it leaves a logical desktop of at least
+// 800 x 600 (else the largest that does), or the whole-number scale when
+// that is more; in 96ths.
+int ChooseScale(int width, int height, int dpi) {
+  const int whole = DesktopScale(width, height) * 96;
+  int fits = width * 96 / 800 < height * 96 / 600 ? width * 96 / 800 : height * 96 / 600;
+  if (fits < 96) fits = 96;
+  const int system = dpi < fits ? dpi : fits;
+  return whole > system ? whole : system;
+}
+
+// The monitor's size and scale from now on, and the window over it; the
+// core's desktop follows.
+void Relayout(int width, int height, int dpi) {
+  monitorWidth = width;
+  monitorHeight = height;
+  monitorDpi = dpi;
+  scale = ChooseScale(width, height, dpi);
+  SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(window, nullptr, FALSE);
+  ScreenSetMode(width * 96 / scale, height * 96 / scale, 24);
+}
+
 int RegisterWindowClass(HINSTANCE instance) {
-  WNDCLASSA c;
+  WNDCLASSW c;
   std::memset(&c, 0, sizeof c);
   c.lpfnWndProc = Win32WindowProc;
   c.hInstance = instance;
-  c.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IconResource));
-  c.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  c.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IconResource));
+  c.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(ArrowCursor));
   c.lpszClassName = Win32ClassName();
-  return RegisterClassA(&c) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-}
-
-// Lays the window over the monitor it now has, to be painted again whole.
-void FitWindow(const DisplayFit& fit) {
-  monitorWidth = fit.width;
-  monitorHeight = fit.height;
-  scale = fit.scale;
-  SetWindowPos(window, nullptr, 0, 0, fit.width, fit.height, SWP_NOZORDER | SWP_NOACTIVATE);
-  InvalidateRect(window, nullptr, FALSE);
+  return RegisterClassW(&c) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
 int OpenWindow() {
   ReadMonitorSize(&monitorWidth, &monitorHeight);
   if (monitorWidth < 1 || monitorHeight < 1) return 0;
-  scale = DesktopScale(monitorWidth, monitorHeight);
-  HINSTANCE instance = GetModuleHandleA(nullptr);
+  monitorDpi = ReadMonitorDpi();
+  scale = ChooseScale(monitorWidth, monitorHeight, monitorDpi);
+  HINSTANCE instance = GetModuleHandleW(nullptr);
   if (!RegisterWindowClass(instance)) return 0;
-  window = CreateWindowExA(WS_EX_APPWINDOW, Win32ClassName(), "", WS_POPUP, 0, 0, monitorWidth,
+  window = CreateWindowExW(WS_EX_APPWINDOW, Win32ClassName(), L"", WS_POPUP, 0, 0, monitorWidth,
                            monitorHeight, nullptr, nullptr, instance, nullptr);
   return window != nullptr;
 }
@@ -130,7 +171,7 @@ int OpenWindow() {
 // The task bar names the window after the program's main window, once that
 // exists.
 void ShowMainTitle() {
-  if (const char* title = DesktopTitleToShow()) SetWindowTextA(window, title);
+  if (const char* title = DesktopTitleToShow()) SetWindowTextW(window, WidenShown(title).c_str());
 }
 
 }  // namespace
@@ -138,7 +179,7 @@ void ShowMainTitle() {
 int BackendStart() {
   if (!OpenWindow()) return 0;
   SetSwappedButtons(GetSystemMetrics(SM_SWAPBUTTON) != 0);
-  if (!ScreenSetMode(monitorWidth / scale, monitorHeight / scale, 24)) return 0;
+  if (!ScreenSetMode(monitorWidth * 96 / scale, monitorHeight * 96 / scale, 24)) return 0;
   ShowWindow(window, SW_SHOW);
   SetForegroundWindow(window);
   return 1;
@@ -183,8 +224,13 @@ void Win32DisplayChanged() {
   if (window == nullptr) return;
   int width = monitorWidth, height = monitorHeight;
   ReadMonitorSize(&width, &height);
-  DisplayFit known{monitorWidth, monitorHeight, scale};
-  DisplaySizeChanged(width, height, &known, FitWindow);
+  if (width < 1 || height < 1 || (width == monitorWidth && height == monitorHeight)) return;
+  Relayout(width, height, monitorDpi);
+}
+
+void Win32DpiChanged(int dpi) {
+  if (window == nullptr || dpi < 1 || dpi == monitorDpi) return;
+  Relayout(monitorWidth, monitorHeight, dpi);
 }
 
 void Win32BringForward() {

@@ -19,7 +19,7 @@
 // The one popup window over the primary monitor, or null before BackendStart.
 HWND Win32Window();
 
-// Monitor pixels per logical pixel, at least 1.
+// Monitor pixels per logical pixel, in 96ths: at least 96.
 int Win32Scale();
 
 // The window procedure's painting: shows the part of the composed screen
@@ -30,12 +30,16 @@ void Win32Paint(HWND window);
 // re-chooses the scale, resizes the window and tells the core.
 void Win32DisplayChanged();
 
+// The monitor's DPI changed (the window moved to another monitor, or the
+// user changed the scale): re-chooses the scale and tells the core.
+void Win32DpiChanged(int dpi);
+
 // Restores the window when minimised and brings it to the foreground.
 void Win32BringForward();
 
 // The window class of the popup: the class name claimed as the running
 // copy's marker, so that a second start finds the window by it.
-const char* Win32ClassName();
+const wchar_t* Win32ClassName();
 
 // The window procedure (platform/backends/win32/input.cpp).
 LRESULT CALLBACK Win32WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -45,8 +49,3 @@ UINT Win32RaiseMessage();
 
 // The KeyCode of a virtual key, or 0 for a key the program does not know.
 int Win32KeyCode(WPARAM virtualKey);
-
-// A UTF-8 text in the system's ANSI code page and back; 0 when it does not
-// fit in size bytes (out then holds "").
-int Win32Utf8ToAnsi(const char* text, char* out, int size);
-int Win32AnsiToUtf8(const char* text, char* out, int size);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/file_name_completion.h"
+
 namespace {
 
 int IsFolder(const char* path) {
@@ -21,13 +23,11 @@ int RealFolder(const char* path, char out[PATH_MAX]) {
   return 1;
 }
 
-// folder + "/" + base, with "." and extension when base has no dot.
+// folder + "/" + base as the file will be named.
 int JoinFile(const char* folder, const char* base, const char* extension, char* out, int size) {
-  const int addExtension = std::strchr(base, '.') == nullptr && extension[0] != '\0';
   char name[PATH_MAX];
-  const int n = std::snprintf(name, sizeof name, "%s%s%s", base, addExtension ? "." : "",
-                              addExtension ? extension : "");
-  return n >= 0 && n < static_cast<int>(sizeof name) && JoinPath(folder, name, out, size);
+  return CompleteFileName(base, extension, name, sizeof name) &&
+         JoinPath(folder, name, out, size);
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ struct ChooserName {
 int JoinPath(const char* folder, const char* name, char* out, int size);
 
 // Resolves typed against directory (a full path): a name that starts with
-// "/" is taken as it is. A last part without a dot gets "." and
-// defaultExtension (when that is not empty). The folders on the way are
+// "/" is taken as it is. A last part loses its trailing dots and blanks,
+// and without a dot then gets "." and defaultExtension (when that is not
+// empty). The folders on the way are
 // resolved to their real full path; a name that ends in an existing folder
 // is that folder.
 void ResolveChooserName(const char* directory, const char* typed, const char* defaultExtension,

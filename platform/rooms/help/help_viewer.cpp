@@ -13,6 +13,7 @@
 #include "platform/screen.h"
 #include "platform/system_colors.h"
 #include "platform/text_copy.h"
+#include "platform/utf8_file.h"
 #include "platform/window_frame.h"
 
 HelpViewer Viewer;
@@ -101,7 +102,7 @@ void Report(PlatformWindow owner, const char* fileName, const char* what) {
 // Reads the file into the viewer's document; 0 when it is damaged or
 // cannot be read.
 int LoadDocument(const char* path) {
-  std::FILE* file = std::fopen(path, "rb");
+  std::FILE* file = OpenUtf8File(path, "rb");
   if (file == nullptr) return 0;
   const size_t size = std::fread(fileBytes, 1, sizeof fileBytes, file);
   const int failed = std::ferror(file);
