@@ -11,6 +11,8 @@ command -v node >/dev/null || missing+=(nodejs)
 command -v npm >/dev/null || missing+=(npm)
 if ((${#missing[@]} > 0)); then
   echo "Installing ${missing[*]}"
-  apt-get update
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+  web_sudo=""
+  if [ "$(id -u)" -ne 0 ]; then web_sudo="sudo"; fi
+  $web_sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $web_sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
