@@ -16,7 +16,11 @@ bash scripts/setup_windows.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DPOKER_SANITIZE=ON -DPOKER_BENCHMARKS=ON -DPOKER_WINDOWS_GAMES=
 cmake --build build/test
-ctest --test-dir build/test --output-on-failure --timeout 60 -j "$(nproc)"
+ctest --test-dir build/test --output-on-failure --timeout 60 -j "$(nproc)" -LE desktop
+# The desktop tests read the screen within the times a player would wait
+# (the splash stays 5 s): on their own, with three cores each, so that
+# the unit tests' load cannot make them miss what they wait for.
+ctest --test-dir build/test --output-on-failure --timeout 60 -j "$(( ($(nproc) + 2) / 3 ))" -L desktop
 
 # The game in a page: its end-to-end tests in Chromium and the em++ unit tests.
 bash scripts/web_tests.sh
