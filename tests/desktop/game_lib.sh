@@ -124,8 +124,9 @@ card_xy() {
   echo $((x + w / 2)) $((y + h / 2))
 }
 
-# cards: the codes of the five cards on the last screen, -1 for a place
-# that shows no face (the back, or nothing yet).
+# cards [IMAGE...]: the codes of the five cards on the last screen (or in
+# the image that convert reads from those arguments), -1 for a place that
+# shows no face (the back, or nothing yet).
 declare -A FACE_OF=()
 load_faces() {
   local sum file
@@ -143,7 +144,9 @@ cards() {
     crops+=("(" +clone -crop "${w}x${h}+$((ORIGIN_X + x))+$((ORIGIN_Y + y))" +repage -depth 8
       -write "rgb:$WORK/place_$place.rgb" +delete ")")
   done
-  convert "$WORK/screen.bmp" "${crops[@]}" null:
+  local source=("$@")
+  [ $# -gt 0 ] || source=("$WORK/screen.bmp")
+  convert "${source[@]}" "${crops[@]}" null:
   while read -r sum file; do
     out+="${FACE_OF["$SET:$sum"]:--1} "
   done < <(sha1sum "$WORK"/place_{0,1,2,3,4}.rgb)

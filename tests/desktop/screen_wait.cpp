@@ -11,15 +11,15 @@
 // each. The last look begins after the deadline. Exits 0 once seen, 1 when
 // not seen by then, 2 when the arguments or the display are not usable.
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <vector>
+
+#include "tests/desktop/screen_tool.h"
 
 namespace {
 
@@ -34,15 +34,6 @@ struct Wait {
   int differs;
   std::vector<Area> areas;
 };
-
-int ReadNumber(const char* text, int low, int high, int* out) {
-  errno = 0;
-  char* end = nullptr;
-  const long value = std::strtol(text, &end, 10);
-  if (errno != 0 || end == text || *end != 0 || value < low || value > high) return 0;
-  *out = static_cast<int>(value);
-  return 1;
-}
 
 int ReadPicture(const char* path, size_t size, std::vector<unsigned char>* out) {
   std::FILE* file = std::fopen(path, "rb");
@@ -76,41 +67,20 @@ int ReadWait(int argc, char** argv, Wait* w) {
   return 1;
 }
 
-double Now() {
-  timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
-}
-
-// One channel of a pixel as eight bits.
-unsigned Channel(unsigned long pixel, unsigned long mask) {
-  if (mask == 0) return 0;
-  int shift = 0;
-  while (((mask >> shift) & 1) == 0) ++shift;
-  const unsigned long top = mask >> shift;
-  return static_cast<unsigned>(((pixel & mask) >> shift) * 255 / top);
-}
-
-// 1 when the image, whose top left is screen (left, top), shows the area's
-// picture.
-int ImageShows(XImage* image, int left, int top, const Area& a, int scale) {
+// 1 when the screen's image, whose top left is screen (left, top) and
+// which is width pixels wide, shows the area's picture.
+int ImageShows(const std::vector<unsigned char>& image, int left, int top, int width,
+               const Area& a, int scale) {
   const int x0 = a.x * scale - left, y0 = a.y * scale - top;
   for (int py = 0; py < a.height * scale; ++py) {
     const unsigned char* row = a.picture.data() + static_cast<size_t>(py / scale) * a.width * 3;
-    for (int px = 0; px < a.width * scale; ++px) {
-      const unsigned long p = XGetPixel(image, x0 + px, y0 + py);
-      const unsigned char* want = row + (px / scale) * 3;
-      if (Channel(p, image->red_mask) != want[0] || Channel(p, image->green_mask) != want[1] ||
-          Channel(p, image->blue_mask) != want[2])
-        return 0;
+    const unsigned char* got = image.data() + (static_cast<size_t>(y0 + py) * width + x0) * 3;
+    for (int px = 0; px < a.width * scale; ++px, got += 3) {
+      if (std::memcmp(got, row + (px / scale) * 3, 3) != 0) return 0;
     }
   }
   return 1;
 }
-
-// A rectangle off the screen (a screen made smaller meanwhile) is no
-// match, not the end of the program.
-int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
 // 1 when every area shows its picture now, read in one image of the
 // rectangle around them all; 0 when one does not or the screen cannot be
@@ -123,15 +93,14 @@ int ScreenShows(Display* display, const Wait& w) {
     right = std::max(right, a.x + a.width);
     bottom = std::max(bottom, a.y + a.height);
   }
-  XImage* image = XGetImage(display, DefaultRootWindow(display), left * w.scale, top * w.scale,
-                            static_cast<unsigned>((right - left) * w.scale),
-                            static_cast<unsigned>((bottom - top) * w.scale), AllPlanes, ZPixmap);
-  if (image == nullptr) return 0;
+  const int s = w.scale;
+  static std::vector<unsigned char> image;
+  if (!ReadScreenRgb(display, left * s, top * s, (right - left) * s, (bottom - top) * s, &image))
+    return 0;
   int shows = 1;
   for (const Area& a : w.areas) {
-    if (shows) shows = ImageShows(image, left * w.scale, top * w.scale, a, w.scale);
+    if (shows) shows = ImageShows(image, left * s, top * s, (right - left) * s, a, s);
   }
-  XDestroyImage(image);
   return shows;
 }
 
@@ -149,10 +118,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "screen_wait: cannot open the display\n");
     return 2;
   }
-  XSetErrorHandler(IgnoreError);
-  const double end = Now() + w.seconds;
+  XSetErrorHandler(IgnoreXError);
+  const double end = ClockSeconds() + w.seconds;
   for (;;) {
-    const int last = Now() >= end;
+    const int last = ClockSeconds() >= end;
     if (ScreenShows(display, w) != w.differs) {
       XCloseDisplay(display);
       return 0;
