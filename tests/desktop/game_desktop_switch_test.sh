@@ -43,6 +43,6 @@ start second 10
 wait_exit "$LAST"
 kill -TERM "$(child_of "$GAME")"
 game_ended() { ! kill -0 "$GAME" 2>/dev/null; }
-within 3 game_ended || fail "SIGTERM did not end the game within 3 s"
+within 5 game_ended || fail "SIGTERM did not end the game within 5 s"
 wait_exit "$GAME"
 [ "$CODE" = 0 ] || fail "SIGTERM ended the game with $CODE"

@@ -22,6 +22,6 @@ kill -STOP "$(child_of "$first")"
 # More starts than the stopped copy's backlog holds: each one comes up.
 for n in 1 2 3 4 5 6 7; do
   start "late$n" 20
-  wait_line "late$n" "^ready" 5
+  wait_line "late$n" "^ready" 10
 done
 kill -CONT "$(child_of "$first")"

@@ -21,16 +21,15 @@ unsigned char Channel(unsigned long pixel, unsigned long mask) {
 
 int ReadScreenRgb(Display* display, int x, int y, int width, int height,
                   std::vector<unsigned char>* out) {
-  XImage* image =
-      XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
-                static_cast<unsigned>(height), AllPlanes, ZPixmap);
+  XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
+                            static_cast<unsigned>(height), AllPlanes, ZPixmap);
   if (image == nullptr) return 0;
   out->resize(static_cast<size_t>(width) * height * 3);
   unsigned char* at = out->data();
   // A 24-bit screen's pixels are four bytes, blue first: read directly,
   // where XGetPixel would cost most of a look.
-  if (image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
-      image->red_mask == 0xff0000 && image->green_mask == 0xff00 && image->blue_mask == 0xff) {
+  if (image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xff0000 &&
+      image->green_mask == 0xff00 && image->blue_mask == 0xff) {
     for (int py = 0; py < height; ++py) {
       const unsigned char* p = reinterpret_cast<const unsigned char*>(image->data) +
                                static_cast<size_t>(py) * image->bytes_per_line;

@@ -69,8 +69,8 @@ int ReadWait(int argc, char** argv, Wait* w) {
 
 // 1 when the screen's image, whose top left is screen (left, top) and
 // which is width pixels wide, shows the area's picture.
-int ImageShows(const std::vector<unsigned char>& image, int left, int top, int width,
-               const Area& a, int scale) {
+int ImageShows(const std::vector<unsigned char>& image, int left, int top, int width, const Area& a,
+               int scale) {
   const int x0 = a.x * scale - left, y0 = a.y * scale - top;
   for (int py = 0; py < a.height * scale; ++py) {
     const unsigned char* row = a.picture.data() + static_cast<size_t>(py / scale) * a.width * 3;
