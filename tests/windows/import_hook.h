@@ -13,8 +13,11 @@
 class ImportHook {
  public:
   // dll as the import table names it ("kernel32.dll", any case).
-  ImportHook(const char* dll, const char* function, void* replacement) {
-    slot_ = FindSlot(dll, function);
+  ImportHook(const char* dll, const char* function, void* replacement)
+      : ImportHook(FindSlot(dll, function), replacement) {}
+  // A slot the test names itself: one of a delay-loaded DLL, which the
+  // linker leaves out of the table's directory (its __imp_ symbol).
+  ImportHook(void** slot, void* replacement) : slot_(slot) {
     if (slot_ != nullptr) original_ = Swap(slot_, replacement);
   }
   ~ImportHook() {
@@ -36,16 +39,23 @@ class ImportHook {
     for (auto* entry = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
          entry->Name != 0; ++entry) {
       if (_stricmp(reinterpret_cast<const char*>(base + entry->Name), dll) != 0) continue;
-      auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + entry->OriginalFirstThunk);
-      auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + entry->FirstThunk);
-      for (; names->u1.AddressOfData != 0; ++names, ++slots) {
-        if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
-        const auto* name =
-            reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
-        if (std::strcmp(reinterpret_cast<const char*>(name->Name), function) == 0) {
-          return reinterpret_cast<void**>(&slots->u1.Function);
-        }
-      }
+      if (void** slot = FindIn(base, entry->OriginalFirstThunk, entry->FirstThunk, function))
+        return slot;
+    }
+    return nullptr;
+  }
+
+  // The slot of function in one DLL's table of names and its table of
+  // addresses.
+  static void** FindIn(unsigned char* base, DWORD namesAt, DWORD slotsAt, const char* function) {
+    auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + namesAt);
+    auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + slotsAt);
+    for (; names->u1.AddressOfData != 0; ++names, ++slots) {
+      if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
+      const auto* name =
+          reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+      if (std::strcmp(reinterpret_cast<const char*>(name->Name), function) == 0)
+        return reinterpret_cast<void**>(&slots->u1.Function);
     }
     return nullptr;
   }
