@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "storage/data_file.h"
+#include "tests/windows/beside_test_program.h"
 #include "tests/windows/import_hook.h"
 #include "tests/windows/windows_temp_folder.h"
 
@@ -107,12 +108,7 @@ DWORD WINAPI AttributesAsTold(LPCWSTR path) {
 }
 
 // The folder beside the test that holds the build's link.
-std::string Links() {
-  char self[MAX_PATH];
-  const DWORD n = GetModuleFileNameA(nullptr, self, sizeof self);
-  const std::string path(self, n);
-  return path.substr(0, path.rfind('\\')) + "\\links";
-}
+std::string Links() { return BesideTestProgram("links"); }
 
 class DataFileLinks : public ::testing::Test {
  protected:

@@ -7,6 +7,7 @@
 
 #include "storage/data_file.h"
 #include "storage/saved_game_image.h"
+#include "tests/windows/beside_test_program.h"
 #include "tests/windows/import_hook.h"
 #include "tests/windows/windows_temp_folder.h"
 
@@ -199,10 +200,7 @@ namespace {
 
 // Saved games written on Linux (the fuzz corpus), copied beside the test.
 std::string LinuxSavedGame(const char* name) {
-  char self[MAX_PATH];
-  const DWORD n = GetModuleFileNameA(nullptr, self, sizeof self);
-  const std::string path(self, n);
-  return path.substr(0, path.rfind('\\')) + "\\linux_saved_games\\" + name;
+  return BesideTestProgram(std::string("linux_saved_games\\") + name);
 }
 
 TEST_F(WindowsDataFileTest, LinuxSavedGamesReadAndWriteBackByteForByte) {

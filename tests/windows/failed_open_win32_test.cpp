@@ -13,6 +13,7 @@
 #include "engine/game_state.h"
 #include "storage/saved_game.h"
 #include "storage/saved_game_image.h"
+#include "tests/windows/beside_test_program.h"
 #include "tests/windows/import_hook.h"
 #include "tests/windows/windows_temp_folder.h"
 
@@ -43,11 +44,7 @@ int WINAPI RecordBox(HWND, LPCWSTR text, LPCWSTR, UINT) {
 
 // A saved game written on Linux (the fuzz corpus), copied beside the test.
 Bytes LinuxSavedGame() {
-  char self[MAX_PATH];
-  const DWORD n = GetModuleFileNameA(nullptr, self, sizeof self);
-  const std::string path(self, n);
-  return ReadFileBytes(path.substr(0, path.rfind('\\')) +
-                       "\\linux_saved_games\\paid_full_house.dmr");
+  return ReadFileBytes(BesideTestProgram("linux_saved_games\\paid_full_house.dmr"));
 }
 
 Bytes Image(const GameState& game) {
