@@ -1,8 +1,7 @@
-// A saved game that another program holds open with no sharing cannot be
-// opened: the player sees the file notice, the game keeps the file it came
-// from, and a later Save writes that file, never the held one. The system's
-// Open dialog answers with the held file and its message box is only
-// recorded, through the program's import table.
+// The saved game's commands over the Win32 backend, where a file cannot be
+// used: the player sees a notice and nothing of the player's is lost. The
+// system's Open dialog answers with the file the test names and its message
+// box is only recorded, through the program's import table.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -15,6 +14,7 @@
 #include "storage/saved_game_image.h"
 #include "tests/windows/beside_test_program.h"
 #include "tests/windows/import_hook.h"
+#include "tests/windows/owners_as_told.h"
 #include "tests/windows/windows_temp_folder.h"
 
 // The Open dialog's slot: comdlg32 is loaded at the first dialog.
@@ -53,6 +53,9 @@ Bytes Image(const GameState& game) {
   return Bytes(image, image + SavedGameSize);
 }
 
+// A saved game that another program holds open with no sharing cannot be
+// opened: the game keeps the file it came from, and a later Save writes
+// that file, never the held one.
 TEST(FailedOpen, AFileHeldWithoutSharingKeepsTheGamesFileAndSaveWritesThatOne) {
   const ImportHook chooser(&openDialogSlot, reinterpret_cast<void*>(ChooseAsTold));
   const ImportHook box("user32.dll", "MessageBoxW", reinterpret_cast<void*>(RecordBox));
@@ -91,6 +94,31 @@ TEST(FailedOpen, AFileHeldWithoutSharingKeepsTheGamesFileAndSaveWritesThatOne) {
   OpenGame();
   EXPECT_EQ(std::string(Game.fileName), folder / "held.dmr");
   EXPECT_EQ(Game.credits, heldGame.credits);
+}
+
+// Save refuses another user's reparse point at the game's name with the
+// notice naming the file, and the file it leads to stays as it was.
+TEST(RefusedSave, AnotherUsersReparsePointAtTheGamesNameGivesTheNotice) {
+  const ImportHook box("user32.dll", "MessageBoxW", reinterpret_cast<void*>(RecordBox));
+  ASSERT_NE(box.original(), nullptr);
+  OwnersAsTold told;
+  ASSERT_TRUE(told.installed());
+  WindowsTempFolder folder;
+  const std::string path = folder / "poker.dmr";
+  const Bytes theirs = LinuxSavedGame();
+  folder.Write("poker.dmr", theirs);
+  told.ShowAsReparsePoint(path);
+  told.Give(path, true, OtherUser);
+  Game = GameState{};
+  std::snprintf(Game.fileName, FileNameSize, "%s", path.c_str());
+  boxesShown.clear();
+  EXPECT_EQ(SaveGame(0), 1);
+  ASSERT_EQ(boxesShown.size(), 1u);
+  EXPECT_EQ(boxesShown[0].rfind(
+                L"The game could not be saved to \"" + Utf8Path(path).wstring() + L"\": ", 0),
+            0u);
+  EXPECT_EQ(ReadFileBytes(path), theirs);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"poker.dmr"});
 }
 
 }  // namespace
