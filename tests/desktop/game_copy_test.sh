@@ -4,7 +4,7 @@
 source "$(dirname "$0")/game_lib.sh"
 start_xvfb 1024 768
 use_desktop 1024 768 1
-start_game first 40
+start_game first 55
 timeout -k 1 30 xmessage -geometry 1024x768+0+0 cover >/dev/null 2>&1 &
 STARTED+=($!)
 wait_table_hidden || fail "the cover does not cover"

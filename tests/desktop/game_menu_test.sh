@@ -3,7 +3,7 @@
 source "$(dirname "$0")/game_lib.sh"
 start_xvfb 1024 768
 use_desktop 1024 768 1
-start_game game 40
+start_game game 55
 click_table 300 200 3
 wait_table_hidden || fail "no menu at the right click"
 xdotool key Escape
