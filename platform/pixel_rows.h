@@ -16,7 +16,7 @@ struct PixelLayout32 {
 
 // Called by a backend's present: writes count pixels of a 24-bit row
 // (blue, green, red, as surfaces store them) to out in that layout. The
-// usual layout of X and Wayland surfaces (red 16, green 8, blue 0) takes a
-// loop the compiler can vectorise.
+// usual layout of X and Wayland surfaces (red 16, green 8, blue 0) is taken
+// four pixels, three words, at a time.
 void ConvertRow24To32(const unsigned char* bgr, int count, uint32_t* out,
                       const PixelLayout32& layout);
