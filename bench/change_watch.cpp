@@ -2,28 +2,12 @@
 // runs the command and prints the milliseconds from its exec until the
 // pixel has changed N times. For bench/desktop_figures.sh: a Bet Max click
 // (xdotool) to the fifth card's face, whose place turns to the back first.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
-static double NowMs() {
-  timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
-}
-
-static unsigned long PixelAt(Display* display, int x, int y) {
-  XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
-  if (image == nullptr) return 0;
-  const unsigned long pixel = XGetPixel(image, 0, 0) & 0xffffff;
-  XDestroyImage(image);
-  return pixel;
-}
+#include "bench/root_pixel.h"
 
 int main(int argc, char** argv) {
   constexpr double LimitMs = 30000;
@@ -37,17 +21,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   const int x = std::atoi(argv[1]), y = std::atoi(argv[2]), wanted = std::atoi(argv[3]);
-  unsigned long last = PixelAt(display, x, y);
+  unsigned long last = PixelAt(display, x, y) & 0xffffff;
   int changes = 0;
   const double start = NowMs();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(ConnectionNumber(display));
-    execvp(argv[4], argv + 4);
-    _exit(127);
-  }
+  const pid_t pid = StartProgram(display, argv + 4);
   while (NowMs() - start < LimitMs) {
-    const unsigned long pixel = PixelAt(display, x, y);
+    const unsigned long pixel = PixelAt(display, x, y) & 0xffffff;
     if (pixel != last && ++changes == wanted) {
       std::printf("%.1f\n", NowMs() - start);
       waitpid(pid, nullptr, 0);
