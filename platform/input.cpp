@@ -122,8 +122,7 @@ static int RouteKey(const InputEvent& event, Message* out) {
 static int RouteText(const InputEvent& event, Message* out) {
   const PlatformWindow target = characterFollows ? keyWindow : WindowFocus();
   characterFollows = 0;
-  if (!WindowExists(target) || WindowInputBlocked(target) || !TypesCharacter(event.key))
-    return 0;
+  if (!WindowExists(target) || WindowInputBlocked(target) || !TypesCharacter(event.key)) return 0;
   return Make(out, target, MsgChar, event.key, 0);
 }
 

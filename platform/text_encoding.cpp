@@ -92,7 +92,8 @@ std::string Cp1252ToUtf8(const char* text, int count) {
   std::string out;
   for (int i = 0; text != nullptr && i < count && text[i] != '\0'; ++i) {
     char bytes[4];
-    out.append(bytes, static_cast<size_t>(Utf8Encode(Cp1252CodePoint(static_cast<unsigned char>(text[i])), bytes)));
+    out.append(bytes, static_cast<size_t>(
+                          Utf8Encode(Cp1252CodePoint(static_cast<unsigned char>(text[i])), bytes)));
   }
   return out;
 }

@@ -133,8 +133,8 @@ TEST(ScriptParser, TypeTakesUtf8AndGivesCodePoints) {
       "type Caf\xc3\xa9 \xe2\x82\xac"
       "5\xd0\x96\xe6\x97\xa5\xf0\x9f\x82\xa1\n");
   ASSERT_EQ(commands.size(), 1u);
-  EXPECT_EQ(commands[0].chars, (std::vector<int>{'C', 'a', 'f', 0xe9, ' ', 0x20AC, '5', 0x416,
-                                                 0x65E5, 0x1F0A1}));
+  EXPECT_EQ(commands[0].chars,
+            (std::vector<int>{'C', 'a', 'f', 0xe9, ' ', 0x20AC, '5', 0x416, 0x65E5, 0x1F0A1}));
   EXPECT_EQ(FormatScriptCommand(commands[0]),
             "type Caf\xc3\xa9 \xe2\x82\xac"
             "5\xd0\x96\xe6\x97\xa5\xf0\x9f\x82\xa1");

@@ -64,14 +64,13 @@ TEST_P(EncodeTest, WritesTheShortestFormAndDecodesBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     CodePoints, EncodeTest,
-    ::testing::Values(EncodeCase{'A', "A"}, EncodeCase{0x7F, "\x7f"},
-                      EncodeCase{0x80, "\xc2\x80"}, EncodeCase{0x416, "\xd0\x96"},
-                      EncodeCase{0x7FF, "\xdf\xbf"}, EncodeCase{0x800, "\xe0\xa0\x80"},
-                      EncodeCase{0x4E2D, "\xe4\xb8\xad"}, EncodeCase{0xFFFD, "\xef\xbf\xbd"},
-                      EncodeCase{0x10000, "\xf0\x90\x80\x80"},
+    ::testing::Values(EncodeCase{'A', "A"}, EncodeCase{0x7F, "\x7f"}, EncodeCase{0x80, "\xc2\x80"},
+                      EncodeCase{0x416, "\xd0\x96"}, EncodeCase{0x7FF, "\xdf\xbf"},
+                      EncodeCase{0x800, "\xe0\xa0\x80"}, EncodeCase{0x4E2D, "\xe4\xb8\xad"},
+                      EncodeCase{0xFFFD, "\xef\xbf\xbd"}, EncodeCase{0x10000, "\xf0\x90\x80\x80"},
                       EncodeCase{0x1F600, "\xf0\x9f\x98\x80"},
                       EncodeCase{0x10FFFF, "\xf4\x8f\xbf\xbf"},
-                      EncodeCase{0xD800, ""},     // a surrogate
+                      EncodeCase{0xD800, ""},      // a surrogate
                       EncodeCase{0x110000, ""}));  // past Unicode
 
 TEST(TextEncoding, BrokenSequencesStartNoCharacter) {
@@ -120,16 +119,16 @@ TEST_P(TypedTextTest, KeepsEveryPrintableCharacterAndDropsTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, TypedTextTest,
     ::testing::Values(TypedCase{"a", {'a'}}, TypedCase{"Az 9~?", {'A', 'z', ' ', '9', '~', '?'}},
-                      TypedCase{"\xC3\xA9", {0xE9}},               // e acute
-                      TypedCase{"\xE2\x82\xAC", {0x20AC}},         // euro sign
-                      TypedCase{"\xD0\x98\xD0\xB3", {0x418, 0x433}},  // Cyrillic
+                      TypedCase{"\xC3\xA9", {0xE9}},                    // e acute
+                      TypedCase{"\xE2\x82\xAC", {0x20AC}},              // euro sign
+                      TypedCase{"\xD0\x98\xD0\xB3", {0x418, 0x433}},    // Cyrillic
                       TypedCase{"x\xE4\xB8\xADy", {'x', 0x4E2D, 'y'}},  // CJK
-                      TypedCase{"\xF0\x9F\x98\x80!", {0x1F600, '!'}},  // emoji
-                      TypedCase{"\t\x7F\xC2\x81\xC2\x9F", {}},     // controls dropped
-                      TypedCase{"\xC0\xA1z", {'z'}},               // overlong dropped
-                      TypedCase{"\xE9\xA9z", {'z'}},               // broken sequence dropped
-                      TypedCase{"\xED\xA0\x80q", {'q'}},           // surrogate dropped
-                      TypedCase{"\xC3", {}}));                     // cut short
+                      TypedCase{"\xF0\x9F\x98\x80!", {0x1F600, '!'}},   // emoji
+                      TypedCase{"\t\x7F\xC2\x81\xC2\x9F", {}},          // controls dropped
+                      TypedCase{"\xC0\xA1z", {'z'}},                    // overlong dropped
+                      TypedCase{"\xE9\xA9z", {'z'}},                    // broken sequence dropped
+                      TypedCase{"\xED\xA0\x80q", {'q'}},                // surrogate dropped
+                      TypedCase{"\xC3", {}}));                          // cut short
 
 TEST(TextEncoding, TypedTextStopsAtTheRoomGiven) {
   EXPECT_EQ(Typed("abcdef", 3), (std::vector<int>{'a', 'b', 'c'}));

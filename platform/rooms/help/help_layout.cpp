@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/window_frame.h"
 #include "platform/text_encoding.h"
+#include "platform/window_frame.h"
 
 namespace {
 

@@ -129,8 +129,8 @@ int Open(PlatformWindow owner, const char* fileName) {
   // The caption is drawn as UTF-8; the help file's title is Windows-1252.
   const std::string caption =
       Cp1252ToUtf8(ViewerDocument.title, static_cast<int>(sizeof ViewerDocument.title));
-  const WindowSpec spec{
-      "#help", caption.c_str(), ViewerRect(), ViewerProc, WindowCaptioned, owner, FaceColor};
+  const WindowSpec spec{"#help",         caption.c_str(), ViewerRect(), ViewerProc,
+                        WindowCaptioned, owner,           FaceColor};
   const PlatformWindow window = WindowCreate(spec);
   if (window == 0) return 0;
   Viewer = HelpViewer{};

@@ -65,18 +65,30 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"a\xc3\xa9z", 0, {KeyLeft, KeyBackspace}, "az", 1},
         KeyCase{"a\xc3\xa9z", 0, {KeyHome, KeyRight, KeyDelete}, "az", 1},
         // Backspace over a two-, a three- and a four-byte character.
-        KeyCase{"\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80", 0, {KeyBackspace},
-                "\xd0\x98\xe4\xb8\xad", 5},
-        KeyCase{"\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80", 0, {KeyBackspace, KeyBackspace},
-                "\xd0\x98", 2},
-        KeyCase{"\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80", 0,
-                {KeyBackspace, KeyBackspace, KeyBackspace}, "", 0},
-        KeyCase{"\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80", 0, {KeyLeft, KeyLeft}, 
-                "\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80", 2},
-        KeyCase{"\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80", 0, {KeyHome, KeyRight, KeyRight},
-                "\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80", 5},
-        KeyCase{"\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80", 0, {KeyHome, KeyRight, KeyDelete},
-                "\xd0\x98\xf0\x9f\x98\x80", 2}));
+        KeyCase{
+            "\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80", 0, {KeyBackspace}, "\xd0\x98\xe4\xb8\xad", 5},
+        KeyCase{
+            "\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80", 0, {KeyBackspace, KeyBackspace}, "\xd0\x98", 2},
+        KeyCase{"\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80",
+                0,
+                {KeyBackspace, KeyBackspace, KeyBackspace},
+                "",
+                0},
+        KeyCase{"\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80",
+                0,
+                {KeyLeft, KeyLeft},
+                "\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80",
+                2},
+        KeyCase{"\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80",
+                0,
+                {KeyHome, KeyRight, KeyRight},
+                "\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80",
+                5},
+        KeyCase{"\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80",
+                0,
+                {KeyHome, KeyRight, KeyDelete},
+                "\xd0\x98\xf0\x9f\x98\x80",
+                2}));
 
 struct TypedCase {
   int codePoint;
