@@ -93,6 +93,9 @@ class ProgramTest : public TableFixture {
     MenuSetObserver(nullptr);
     SetFileChooserObserver(nullptr);
     HeadlessSetBoxObserver(nullptr);
+    // The run made the table's window procedure the toolkit's; a later
+    // test in this process opens its windows without the program.
+    ToolkitWindowProc = nullptr;
     EXPECT_TRUE(program_test::PendingChecks().empty()) << "a check never ran";
     program_test::PendingChecks().clear();
     TableFixture::TearDown();
