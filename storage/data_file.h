@@ -47,7 +47,10 @@ int OpenDataFile(const char* path);
 // the player made it, or the system did in a folder of its own, and only to
 // a file of the player's (or a new one in a folder of the player's): any
 // other is refused, as the kernel refuses another user's link in /tmp, so
-// that no one can lead a save onto a file of the player's. Only a regular
+// that no one can lead a save onto a file of the player's. On Windows the
+// same rule holds for every reparse point on the way (a symbolic link, a
+// junction, a mount point), at the file's name or at any folder above it,
+// the kernel there having no rule of its own. Only a regular
 // file is replaced: one that may not be written (on Windows: a read-only one), a
 // folder, a device, a pipe or a socket is refused and nothing is made. On
 // Linux, from the first call on, a write past the process's file size limit

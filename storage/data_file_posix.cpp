@@ -12,6 +12,7 @@
 
 #include "storage/data_file.h"
 #include "storage/data_file_record.h"
+#include "storage/link_rule.h"
 
 namespace {
 
@@ -76,21 +77,17 @@ int OpenFolderOf(int at, const char* path, char name[NAME_MAX + 1]) {
   return 1;
 }
 
-// A link is followed as the kernel follows one in a folder others may write
-// to: when the player made it, or the folder's owner did and that owner is
-// the system; one another user made could lead the save onto any of the
-// player's files.
-int MayFollow(const struct stat& link) {
-  struct stat folder;
-  if (fstat(file.folder, &folder) != 0) return 0;
-  return link.st_uid == geteuid() || (link.st_uid == folder.st_uid && folder.st_uid == 0);
+// Whose a file of uid is: the player's comes first, so that root running
+// the game owns its own links.
+LinkOwner OwnerOf(uid_t uid) {
+  if (uid == geteuid()) return OwnedByPlayer;
+  return uid == 0 ? OwnedBySystem : OwnedByOther;
 }
 
-// What a link led to must be the player's: the file, or for a link to a
-// name not taken yet, the folder it would be made in.
-int FolderIsPlayers() {
+// Whose the folder of file.name is; another user's when it cannot be seen.
+LinkOwner FolderOwner() {
   struct stat folder;
-  return fstat(file.folder, &folder) == 0 && folder.st_uid == geteuid();
+  return fstat(file.folder, &folder) == 0 ? OwnerOf(folder.st_uid) : OwnedByOther;
 }
 
 // The file that path stands for, found link by link from the folder each is
@@ -104,12 +101,12 @@ int ChooseTarget(const char* path, mode_t* mode) {
     struct stat info;
     if (fstatat(file.folder, file.name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
       if (errno != ENOENT) return 0;
-      if (links > 0 && !FolderIsPlayers()) return Refuse(EACCES);
+      if (!MayWriteAfterLinks(links, FolderOwner())) return Refuse(EACCES);
       *mode = NewFileMode();
       return 1;
     }
     if (S_ISLNK(info.st_mode)) {
-      if (!MayFollow(info)) return Refuse(EACCES);
+      if (!MayFollowLink(OwnerOf(info.st_uid), FolderOwner())) return Refuse(EACCES);
       char next[PATH_MAX];
       const ssize_t n = readlinkat(file.folder, file.name, next, sizeof next - 1);
       if (n < 0) return 0;
@@ -120,7 +117,7 @@ int ChooseTarget(const char* path, mode_t* mode) {
     // Only a regular file is replaced: a rename over a device, a pipe or a
     // socket would put a file where something else is expected.
     if (!S_ISREG(info.st_mode)) return Refuse(S_ISDIR(info.st_mode) ? EISDIR : DataFileNotRegular);
-    if (links > 0 && info.st_uid != geteuid()) return Refuse(EACCES);
+    if (!MayWriteAfterLinks(links, OwnerOf(info.st_uid))) return Refuse(EACCES);
     if (faccessat(file.folder, file.name, W_OK, AT_EACCESS) != 0) return 0;
     *mode = info.st_mode & 07777;
     return 1;

@@ -142,8 +142,7 @@ const AnswerCase Answers[] = {
     {"four to a royal in a made flush", "AH KH QH JH 3H", "AH KH QH JH",
      "row 2, \"4 cards to a royal flush\" (Draw 1)", "AH KH QH JH 3H",
      "row 1, \"All pat hands\" (Stand)",
-     "costs 62.127660 credits against the best, 12.425532 a coin (hold 2 of 32)",
-     "AH KH QH JH 3H"},
+     "costs 62.127660 credits against the best, 12.425532 a coin (hold 2 of 32)", "AH KH QH JH 3H"},
     {"a low pair against three to a royal", "5H 5C QS KS AS", "QS KS AS",
      "row 8, \"3 cards to a royal flush\" (Draw 2)", "QS KS AS",
      "row 8, \"3 cards to a royal flush\" (Draw 2)", "the best hold", "5H 5C -- -- --"},
@@ -169,22 +168,24 @@ TEST(CommandLine, AnswersAHandInAScreenOfCredits) {
                           0),
                 0u)
           << out;
-      const std::string best = ValueLine("Best hold", hand, c.best, dealt, bet) + "              " +
-                               c.bestRow + "\n";
+      const std::string best =
+          ValueLine("Best hold", hand, c.best, dealt, bet) + "              " + c.bestRow + "\n";
       EXPECT_NE(out.find(best), std::string::npos) << c.name << "\n" << best << out;
-      const std::string hint = ValueLine("Hint card", hand, c.hint, dealt, bet) + "              " +
-                               c.hintRow + "\n";
+      const std::string hint =
+          ValueLine("Hint card", hand, c.hint, dealt, bet) + "              " + c.hintRow + "\n";
       EXPECT_NE(out.find(hint), std::string::npos) << c.name << "\n" << hint << out;
       if (bet == 5) {
         EXPECT_NE(out.find(std::string("              ") + c.hintCost + "\n"), std::string::npos)
-            << c.name << "\n" << out;
+            << c.name << "\n"
+            << out;
       }
       const size_t next = out.find("Next best holds\n");
       ASSERT_NE(next, std::string::npos) << out;
       EXPECT_EQ(Count(out.substr(next), "\n"), 11) << out;
       if (c.second) {
         EXPECT_NE(out.find(std::string("   2          ") + c.second), std::string::npos)
-            << c.name << "\n" << out;
+            << c.name << "\n"
+            << out;
       }
       EXPECT_NE(out.find("\n  11          "), std::string::npos) << out;
       EXPECT_EQ(out.find("Royal"), std::string::npos) << "no final hands by default\n" << out;
@@ -247,6 +248,23 @@ TEST(CommandLine, TakesTheHandAndBetOfAGameSavedBeforeItsDraw) {
   EXPECT_NE(overridden.out.find("5 coins bet"), std::string::npos);
 }
 
+// A hold that returns exactly what the best does is said to be as good,
+// never to cost nothing: four aces held against standing pat on them, and,
+// under a table that pays nothing, the hint card's draw of five.
+TEST(CommandLine, AHoldThatTiesTheBestIsAsGoodAsTheBest) {
+  const int32_t fourAces[5] = {0, 13, 26, 39, 1};
+  const int32_t acesHeld[5] = {1, 1, 1, 1, 0};
+  const Ran held =
+      RunWith({WriteImage("advisor_aces.dmr", DrawingImage(fourAces, 5, acesHeld)).c_str()});
+  const Ran hint = RunWith({"--pays", "0,0,0,0,0,0,0,0,0", "2H 7D 9C 4S 3C"});
+  for (const Ran& ran : {held, hint}) {
+    ASSERT_EQ(ran.code, 0) << ran.err;
+    EXPECT_EQ(Count(ran.out, "              as good as the best hold\n"), 1) << ran.out;
+    EXPECT_EQ(ran.out.find("costs "), std::string::npos) << ran.out;
+  }
+  EXPECT_NE(held.out.find("Held in game  AH AD "), std::string::npos) << held.out;
+}
+
 // One table, said once to hold at every bet, with both returns and the
 // variance of the best play.
 TEST(CommandLine, ReturnIsOneTableForEveryBet) {
@@ -255,8 +273,9 @@ TEST(CommandLine, ReturnIsOneTableForEveryBet) {
   const std::string& out = ran.out;
   EXPECT_EQ(Count(out, "Royal Flush"), 1) << out;
   EXPECT_EQ(Count(out, "the same at every bet"), 1) << out;
-  EXPECT_NE(out.find("Return with the best play:   99.543904 %, variance 19.514676 a coin squared\n"),
-            std::string::npos)
+  EXPECT_NE(
+      out.find("Return with the best play:   99.543904 %, variance 19.514676 a coin squared\n"),
+      std::string::npos)
       << out;
   EXPECT_NE(out.find("Return with the hint card:   98.509122 %, 1.034782 % less\n"),
             std::string::npos)

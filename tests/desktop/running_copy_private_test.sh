@@ -1,4 +1,5 @@
-# The marker's socket file goes at a clean exit; a runtime folder the group
+# The marker's socket file goes at a clean exit, and one a killed copy left
+# is taken over by the next start; a runtime folder the group
 # may enter holds none; one of ours without write permission leaves the
 # abstract name, where a second start still finds the first.
 source "$(dirname "$0")/desktop_lib.sh"
@@ -14,6 +15,16 @@ wait_line own "^ready" 5
 kill -TERM "$LAST"
 wait_exit "$LAST"
 [ -z "$(ls -A "$WORK/run-own")" ] || fail "the socket was left after a clean exit: $(ls -A "$WORK/run-own")"
+# A copy killed outright leaves its socket: the next start takes it over
+# and holds it, so that a start after that one still finds a copy.
+start killed 20
+killed=$LAST
+wait_line killed "^ready" 5
+kill -KILL "$(child_of "$killed")"
+wait_exit "$killed"
+[ -S "$WORK/run-own/$socket_name" ] || fail "the killed copy left no socket"
+run_pair takeover
+[ -z "$(ls -A "$WORK/run-own")" ] || fail "the socket taken over was left: $(ls -A "$WORK/run-own")"
 # A folder the group may enter is not ours alone.
 mkdir -m 0750 "$WORK/run-group"
 export XDG_RUNTIME_DIR=$WORK/run-group

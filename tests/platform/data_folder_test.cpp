@@ -38,6 +38,30 @@ TEST(DataFolder, TheHelpFileIsBesideEveryProgramOfTheBuild) {
   EXPECT_EQ(found.substr(found.size() - tail.size()), tail);
 }
 
+// A copy left beside the program (an older build's, say) does not win over
+// the installed one.
+TEST(DataFolder, TheInstalledFileWinsOverOneBesideTheProgram) {
+  char self[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  ASSERT_GT(n, 0);
+  const std::string program(self, static_cast<size_t>(n));
+  const std::string beside = program.substr(0, program.rfind('/'));
+  const std::string installed = beside + "/../share/tallowmere-poker";
+  const std::string name = "data_folder_test_" + std::to_string(getpid()) + ".txt";
+  for (const std::string& folder : {beside, installed}) {
+    std::FILE* f = std::fopen((folder + "/" + name).c_str(), "w");
+    ASSERT_NE(f, nullptr) << folder;
+    std::fclose(f);
+  }
+  char path[PATH_MAX];
+  const int found = FindDataFile(name.c_str(), path, sizeof path);
+  std::remove((beside + "/" + name).c_str());
+  EXPECT_EQ(found, 1);
+  EXPECT_EQ(std::string(path), installed + "/" + name);
+  std::remove((installed + "/" + name).c_str());
+  EXPECT_EQ(FindDataFile(name.c_str(), path, sizeof path), 0) << "both gone";
+}
+
 TEST(DataFolder, OnlyBareNamesOfRegularFilesAreFound) {
   TempFolder folder;
   folder.Write("here.txt");

@@ -7,6 +7,8 @@
 
 #include "storage/data_file.h"
 #include "storage/saved_game_image.h"
+#include "tests/windows/beside_test_program.h"
+#include "tests/windows/import_hook.h"
 #include "tests/windows/windows_temp_folder.h"
 
 namespace {
@@ -198,10 +200,7 @@ namespace {
 
 // Saved games written on Linux (the fuzz corpus), copied beside the test.
 std::string LinuxSavedGame(const char* name) {
-  char self[MAX_PATH];
-  const DWORD n = GetModuleFileNameA(nullptr, self, sizeof self);
-  const std::string path(self, n);
-  return path.substr(0, path.rfind('\\')) + "\\linux_saved_games\\" + name;
+  return BesideTestProgram(std::string("linux_saved_games\\") + name);
 }
 
 TEST_F(WindowsDataFileTest, LinuxSavedGamesReadAndWriteBackByteForByte) {
@@ -219,6 +218,61 @@ TEST_F(WindowsDataFileTest, LinuxSavedGamesReadAndWriteBackByteForByte) {
     ASSERT_EQ(WriteThrough(folder / name, Bytes(again, again + SavedGameSize)), 0) << name;
     EXPECT_EQ(ReadFileBytes(folder / name), written) << name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A commit is on the disk before it counts as done: the written file is
+// flushed before the rename, and the rename itself waits for the disk.
+// The program's FlushFileBuffers and MoveFileExW are the test's, which count
+// and pass the call on.
+int flushes = 0;
+std::vector<DWORD> moveFlags;
+ImportHook* flushHook = nullptr;
+ImportHook* moveHook = nullptr;
+
+BOOL WINAPI CountFlush(HANDLE handle) {
+  ++flushes;
+  return reinterpret_cast<decltype(&FlushFileBuffers)>(flushHook->original())(handle);
+}
+
+BOOL WINAPI NoteMove(LPCWSTR from, LPCWSTR to, DWORD flags) {
+  moveFlags.push_back(flags);
+  return reinterpret_cast<decltype(&MoveFileExW)>(moveHook->original())(from, to, flags);
+}
+
+TEST_F(WindowsDataFileTest, ACommitFlushesTheFileAndRenamesWithWriteThrough) {
+  ImportHook flush("kernel32.dll", "FlushFileBuffers", reinterpret_cast<void*>(CountFlush));
+  ImportHook move("kernel32.dll", "MoveFileExW", reinterpret_cast<void*>(NoteMove));
+  ASSERT_NE(flush.original(), nullptr);
+  ASSERT_NE(move.original(), nullptr);
+  flushHook = &flush;
+  moveHook = &move;
+  flushes = 0;
+  moveFlags.clear();
+  ASSERT_EQ(CreateDataFile((folder / "f.dmr").c_str()), 0);
+  ASSERT_EQ(WriteBlock("abc", 3), 0);
+  EXPECT_EQ(flushes, 0) << "nothing flushed before the commit";
+  ASSERT_EQ(CommitDataFile(), 0);
+  EXPECT_EQ(flushes, 1);
+  ASSERT_EQ(moveFlags.size(), 1u);
+  EXPECT_EQ(moveFlags[0], static_cast<DWORD>(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+  EXPECT_EQ(ReadFileBytes(folder / "f.dmr"), (Bytes{'a', 'b', 'c'}));
+}
+
+// A killed copy that had this process's id may have left temporaries of
+// that id: the name is tried anew, up to a hundred times.
+TEST_F(WindowsDataFileTest, ATemporaryNameTakenIsTriedAgainAHundredTimes) {
+  const std::string prefix = ".tallowmere-save." + std::to_string(GetCurrentProcessId()) + "-";
+  for (int n = 0; n < 99; ++n) folder.Write(prefix + std::to_string(n) + ".tmp", {7});
+  EXPECT_EQ(WriteThrough(folder / "f.dmr", {1}), 0) << "the hundredth name is free";
+  EXPECT_EQ(ReadFileBytes(folder / "f.dmr"), Bytes{1});
+  folder.Write(prefix + "99.tmp", {7});
+  EXPECT_EQ(WriteThrough(folder / "f.dmr", {2}), -1) << "every name taken";
+  EXPECT_EQ(ReadFileBytes(folder / "f.dmr"), Bytes{1});
+  EXPECT_EQ(folder.Names().size(), 101u) << "the others' temporaries stay, being recent";
 }
 
 }  // namespace

@@ -34,6 +34,17 @@ TEST(DirectoryListing, FoldersFirstThenMatchingFilesInNameOrder) {
                                                        "A.DMR", "a.dmr", "b.dmr", "linked.dmr"}));
 }
 
+// ".." leads up whatever the names beside it: those that sort before a dot
+// still come after it.
+TEST(DirectoryListing, DotDotComesFirstAboveNamesThatSortBeforeADot) {
+  TempFolder folder;
+  for (const char* name : {"-dash", "(old)", "#tag", " space", "+plus"}) folder.MakeFolder(name);
+  folder.Write("!first.dmr", {1});
+  ASSERT_TRUE(ListDirectory(folder.path().c_str(), "*.dmr", &listing));
+  EXPECT_EQ(Listed(listing), (std::vector<std::string>{"../", " space/", "#tag/", "(old)/",
+                                                       "+plus/", "-dash/", "!first.dmr"}));
+}
+
 TEST(DirectoryListing, TheRootHasNoDotDot) {
   ASSERT_TRUE(ListDirectory("/", "*.dmr", &listing));
   ASSERT_GT(listing.count, 0);

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/data_folder.h"
 #include "platform/backends/headless/headless.h"
-#include "platform/rooms/help/help_viewer_state.h"
+#include "platform/data_folder.h"
 #include "platform/input.h"
+#include "platform/rooms/help/help_viewer_state.h"
 #include "platform/screen.h"
 #include "tests/platform/message_log.h"
 
@@ -218,6 +218,33 @@ TEST_F(HelpViewerTest, BackRetracesTheLinksAndStopsAtTheFirstPage) {
     Run();
     EXPECT_EQ(Viewer.topic, expected);
   }
+}
+
+// The history keeps the last pages left: after 33 links in a row (one more
+// than it holds) Back retraces the 32 latest and stops at the oldest of them.
+TEST_F(HelpViewerTest, ALongTrailOfLinksKeepsTheLatestPagesItHolds) {
+  constexpr int Links = HelpHistorySize + 1;
+  std::string chain = "@help 1 Chain\n";
+  for (int t = 0; t <= Links; ++t) {
+    chain += "@topic t" + std::to_string(t) + " T" + std::to_string(t) + "\n";
+    chain += t < Links ? "To [[t" + std::to_string(t + 1) + "]].\n" : "The end.\n";
+  }
+  Write("Chain.HLP", chain);
+  ASSERT_EQ(HelpShowContents(main, "Chain.HLP"), 1);
+  for (int t = 1; t <= Links; ++t) {
+    Click(LinkTo(t));
+    Run();
+    ASSERT_EQ(Viewer.topic, t);
+  }
+  EXPECT_EQ(Viewer.historyCount, HelpHistorySize);
+  for (int t = Links - 1; t >= 1; --t) {
+    ClickButton(HelpButtonBack);
+    Run();
+    ASSERT_EQ(Viewer.topic, t);
+  }
+  ClickButton(HelpButtonBack);
+  Run();
+  EXPECT_EQ(Viewer.topic, 1) << "the first page left fell out of the history";
 }
 
 // Help asked for while the viewer shows another page, or its index, shows
