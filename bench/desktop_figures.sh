@@ -22,6 +22,11 @@
 #                   reports (bench/damage_count.cpp)
 #   peak memory     VmHWM at the end, in MB; the baseline's 1 s after its
 #                   picture
+#   deal time       ms from a Bet Max click on a new game's table to the
+#                   fifth card's face (its place turns to the back first:
+#                   the second change of its middle pixel), on a start of
+#                   its own (bench/change_watch.cpp); the web build's is
+#                   bench/web_figures.sh's
 # CPU time is every thread's, from /proc/PID/task/*/schedstat.
 #   bash bench/desktop_figures.sh           the game, built optimised
 #   bash bench/desktop_figures.sh --probe   the backend's test program
@@ -36,8 +41,8 @@ if [ "$mode" = --probe ]; then
     >/dev/null
   program=build/figures/tests/desktop/desktop_probe
 else
-  cmake --build build/figures --target screen_watch damage_count bare_sdl_window tallowmere-poker \
-    >/dev/null
+  cmake --build build/figures --target screen_watch damage_count change_watch bare_sdl_window \
+    tallowmere-poker >/dev/null
   program=$(find build/figures -name tallowmere-poker -type f -perm -u+x | head -n 1)
 fi
 watch=build/figures/bench/screen_watch
@@ -48,10 +53,31 @@ export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/audio.raw" XDG_CONFIG_HOME=
 mkdir -p "$XDG_CONFIG_HOME"
 
 baseline=build/figures/bench/bare_sdl_window
+
+# measure_deal: the deal's time on a fresh start, appended to $WORK/deal_ms.
+measure_deal() {
+  start_xvfb
+  "$watch" 512 384 "$SPLASH_COLOR" "$program" >"$WORK/watch" 2>"$WORK/program.err"
+  read -r _ game _ <"$WORK/watch"
+  sleep 0.5
+  xdotool mousemove 512 384 click 1
+  wait_change "$card_x" "$card_y"
+  sleep 1
+  build/figures/bench/change_watch "$fifth_x" "$card_y" 2 \
+    xdotool mousemove "$bet_max_x" "$deal_y" click 1 >>"$WORK/deal_ms"
+  end_program "$game"
+  game=""
+  stop_xvfb
+}
 SPLASH_COLOR=$(splash_color "$watch" "$program")
 for run in $(seq "$RUNS"); do
   measure_baseline "$watch" "$baseline"
   measure_run "$watch" "$program"
+  [ "$mode" = --probe ] || measure_deal
   echo "run $run done" >&2
 done
 report 1.3 25 "bare SDL2"
+if [ "$mode" != --probe ]; then
+  printf '%-16s %10s %s\n' "deal time" "$(median <"$WORK/deal_ms") ms" \
+    "Bet Max to the fifth card's face"
+fi

@@ -82,12 +82,14 @@ calls() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# The 800 x 600 table centred on 1024 x 768: Bet One, Deal/Draw, and a
-# card's middle.
+# The 800 x 600 table centred on 1024 x 768: Bet One, Bet Max, Deal/Draw,
+# and the first and fifth cards' middles.
 bet_x=$((112 + 565 + 35))
+bet_max_x=$((112 + 645 + 35))
 deal_x=$((112 + 725 + 35))
 deal_y=$((84 + 524 + 35))
 card_x=$((112 + 104))
+fifth_x=$((112 + 698))
 card_y=$((84 + 420))
 
 # Peak resident memory of PID in MB.

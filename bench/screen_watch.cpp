@@ -6,29 +6,13 @@
 // window, which take in every window on it), then leaves the program
 // running. For bench/desktop_figures.sh and bench/windows_figures.sh: the
 // time from exec to the splash's picture, and what was shown before it.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
-static double NowMs() {
-  timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
-}
-
-static unsigned long PixelAt(Display* display, int x, int y) {
-  XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
-  if (image == nullptr) return 0;
-  const unsigned long pixel = XGetPixel(image, 0, 0);
-  XDestroyImage(image);
-  return pixel;
-}
+#include "bench/root_pixel.h"
 
 // The damage reports that have arrived.
 static long TakeDamage(Display* display, int damageEvents) {
@@ -62,12 +46,7 @@ int main(int argc, char** argv) {
   TakeDamage(display, damageEvents);
   long drawn = 0;
   const double start = NowMs();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(ConnectionNumber(display));
-    execvp(argv[4], argv + 4);
-    _exit(127);
-  }
+  const pid_t pid = StartProgram(display, argv + 4);
   while (NowMs() - start < LimitMs) {
     const unsigned long pixel = PixelAt(display, x, y) & 0xffffff;
     if (any ? pixel != black : pixel == wanted) {

@@ -2,7 +2,10 @@
 // family) are mapped to an installed font of the same kind: Arial, Times New
 // Roman and Courier New to their metric-compatible Liberation faces, both
 // spellings of MS Sans Serif to Liberation Sans, MS Serif to Liberation
-// Serif, Brush Script MT to Kaushan Script. Glyphs are rendered without
+// Serif, Brush Script MT to Kaushan Script. Text is UTF-8: a character the
+// face lacks is drawn from another installed face of the same kind that has
+// it, and as the face's missing-glyph box when none has (a byte that starts
+// no valid sequence too, as one box). Glyphs are rendered without
 // smoothing, so every pixel of the text is exactly the text colour, on a
 // transparent background.
 #pragma once
@@ -55,7 +58,7 @@ struct FontMetrics {
 // all is installed.
 FontMetrics FontGetMetrics(const FontSpec& spec);
 
-// Width in pixels of the first count bytes of text (Windows-1252) as one
+// Width in pixels of the first count bytes of text (UTF-8) as one
 // line: the sum of the advances. Rotation does not change it.
 int FontMeasureText(const FontSpec& spec, const char* text, int count);
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "platform/font_align.h"
 #include "platform/raster.h"
@@ -45,6 +46,9 @@ constexpr char AliasConfig[] = R"(<?xml version="1.0"?>
 
 constexpr int DefaultCharHeight = 12;
 
+// Stands for a byte that starts no valid UTF-8 sequence, which no face has.
+constexpr uint32_t NoCharacter = 0xFFFFFFFF;
+
 // Black-and-white glyphs fitted to the pixel grid by FreeType's own hinter:
 // at the program's small sizes the fonts' built-in hints thin the stems of
 // bold faces to one pixel, the auto-hinter keeps them two wide.
@@ -60,11 +64,20 @@ struct ResolvedFont {
   int embolden;
   int slant;
   FT_Face face;  // opened on first use; null when the file cannot be read
+  // The fallback face (an index into fallbacks, or -1 for none) of each
+  // character this face lacks, as found so far.
+  std::unordered_map<uint32_t, int> fallbackOf;
 };
 
 constexpr int ResolvedCacheSize = 32;
 ResolvedFont resolved[ResolvedCacheSize];
 int resolvedCount = 0;
+
+// Faces that fontconfig found for characters the program's faces lack; kept
+// open until the end, as few faces cover every script there is.
+constexpr int FallbackCacheSize = 16;
+ResolvedFont fallbacks[FallbackCacheSize];
+int fallbackCount = 0;
 FT_Library library = nullptr;
 int fontconfigReady = 0;
 
@@ -74,6 +87,11 @@ void ShutDownFonts() {
     resolved[i] = ResolvedFont{};
   }
   resolvedCount = 0;
+  for (int i = 0; i < fallbackCount; ++i) {
+    if (fallbacks[i].face != nullptr) FT_Done_Face(fallbacks[i].face);
+    fallbacks[i] = ResolvedFont{};
+  }
+  fallbackCount = 0;
   if (library != nullptr) FT_Done_FreeType(library);
   library = nullptr;
   if (fontconfigReady) FcFini();
@@ -113,10 +131,18 @@ std::string CacheKey(const FontSpec& spec) {
   return key;
 }
 
-void Match(const FontSpec& spec, ResolvedFont& out) {
+// Finds the installed font for spec; with a character (not NoCharacter),
+// the font of that kind that has it, or none (out.file stays empty).
+void Match(const FontSpec& spec, uint32_t character, ResolvedFont& out) {
   FcPattern* pattern = FcPatternCreate();
   if (spec.faceName != nullptr && spec.faceName[0] != '\0') {
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(spec.faceName));
+  }
+  if (character != NoCharacter) {
+    FcCharSet* wanted = FcCharSetCreate();
+    FcCharSetAddChar(wanted, character);
+    FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+    FcCharSetDestroy(wanted);
   }
   FcPatternAddString(pattern, FC_FAMILY,
                      reinterpret_cast<const FcChar8*>(GenericFamily(spec.pitchAndFamily)));
@@ -130,6 +156,13 @@ void Match(const FontSpec& spec, ResolvedFont& out) {
   FcPattern* match = FcFontMatch(nullptr, pattern, &result);
   FcPatternDestroy(pattern);
   if (match == nullptr) return;
+  FcCharSet* covered = nullptr;
+  if (character != NoCharacter &&
+      (FcPatternGetCharSet(match, FC_CHARSET, 0, &covered) != FcResultMatch ||
+       !FcCharSetHasChar(covered, character))) {
+    FcPatternDestroy(match);
+    return;
+  }
   FcChar8* file = nullptr;
   FcChar8* family = nullptr;
   int index = 0;
@@ -167,7 +200,7 @@ ResolvedFont* Resolve(const FontSpec& spec) {
   ResolvedFont& entry = resolved[resolvedCount++];
   entry = ResolvedFont{};
   entry.key = key;
-  Match(spec, entry);
+  Match(spec, NoCharacter, entry);
   if (!entry.file.empty() &&
       FT_New_Face(library, entry.file.c_str(), entry.index, &entry.face) != 0) {
     entry.face = nullptr;
@@ -197,19 +230,68 @@ FT_Face Prepare(ResolvedFont* font, const FontSpec& spec, double angle) {
   return face;
 }
 
-// Loads the glyph of one byte into the face's slot, synthesised as needed;
-// render asks for a monochrome bitmap too. Returns false for a glyph that
-// cannot be loaded.
-bool LoadGlyph(ResolvedFont* font, unsigned char byte, bool render) {
-  FT_Face face = font->face;
-  const FT_UInt glyph = FT_Get_Char_Index(face, Cp1252CodePoint(byte));
-  if (FT_Load_Glyph(face, glyph, LoadFlags) != 0) return false;
-  if (font->slant) FT_GlyphSlot_Oblique(face->glyph);
-  if (font->embolden) FT_GlyphSlot_Embolden(face->glyph);
+// The fallback face for character of spec's kind, opened on first use; -1
+// when no installed face has it or the cache is full.
+int FallbackFor(const FontSpec& spec, uint32_t character) {
+  ResolvedFont found;
+  Match(spec, character, found);
+  if (found.file.empty()) return -1;
+  found.key = found.file + '#' + std::to_string(found.index) + std::to_string(found.embolden) +
+              std::to_string(found.slant);
+  for (int i = 0; i < fallbackCount; ++i) {
+    if (fallbacks[i].key == found.key) return i;
+  }
+  if (fallbackCount == FallbackCacheSize ||
+      FT_New_Face(library, found.file.c_str(), found.index, &found.face) != 0) {
+    return -1;
+  }
+  fallbacks[fallbackCount] = std::move(found);
+  return fallbackCount++;
+}
+
+// The face and glyph that draw one character.
+struct Glyph {
+  ResolvedFont* font;
+  FT_UInt index;
+};
+
+// The glyph of character: the font's own, else a fallback face's, else the
+// font's missing-glyph box.
+Glyph GlyphOf(ResolvedFont* font, const FontSpec& spec, uint32_t character) {
+  if (character == NoCharacter) return Glyph{font, 0};
+  const FT_UInt own = FT_Get_Char_Index(font->face, character);
+  if (own != 0) return Glyph{font, own};
+  auto known = font->fallbackOf.find(character);
+  if (known == font->fallbackOf.end()) {
+    known = font->fallbackOf.emplace(character, FallbackFor(spec, character)).first;
+  }
+  if (known->second < 0) return Glyph{font, 0};
+  ResolvedFont* fallback = &fallbacks[known->second];
+  return Glyph{fallback, FT_Get_Char_Index(fallback->face, character)};
+}
+
+// The character at text[at] (NoCharacter for a broken byte) and the offset
+// after it.
+int NextCharacter(const char* text, int length, int at, uint32_t* character) {
+  const int size = Utf8Decode(text, length, at, character);
+  if (size > 0) return at + size;
+  *character = NoCharacter;
+  return at + 1;
+}
+
+// Loads a glyph into its face's slot, synthesised as needed; render asks for
+// a monochrome bitmap too. A fallback face is sized and turned as the
+// font's own was. Returns false for a glyph that cannot be loaded.
+bool LoadGlyph(const ResolvedFont* own, const Glyph& glyph, const FontSpec& spec, double angle,
+               bool render) {
+  if (glyph.font != own) Prepare(glyph.font, spec, angle);
+  FT_Face face = glyph.font->face;
+  if (FT_Load_Glyph(face, glyph.index, LoadFlags) != 0) return false;
+  if (glyph.font->slant) FT_GlyphSlot_Oblique(face->glyph);
+  if (glyph.font->embolden) FT_GlyphSlot_Embolden(face->glyph);
   if (render && FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) != 0) return false;
   return true;
 }
-
 int TextLength(const char* text, int count) {
   if (text == nullptr || count <= 0) return 0;
   return static_cast<int>(strnlen(text, count));
@@ -341,12 +423,13 @@ int FontMeasureText(const FontSpec& spec, const char* text, int count) {
   ResolvedFont* font = Resolve(spec);
   const int length = TextLength(text, count);
   if (font == nullptr || length == 0) return 0;
-  FT_Face face = Prepare(font, spec, 0.0);
+  Prepare(font, spec, 0.0);
   FT_Pos width = 0;
-  for (int i = 0; i < length; ++i) {
-    if (LoadGlyph(font, static_cast<unsigned char>(text[i]), false)) {
-      width += face->glyph->advance.x;
-    }
+  uint32_t character = 0;
+  for (int at = 0; at < length;) {
+    at = NextCharacter(text, length, at, &character);
+    const Glyph glyph = GlyphOf(font, spec, character);
+    if (LoadGlyph(font, glyph, spec, 0.0, false)) width += glyph.font->face->glyph->advance.x;
   }
   return static_cast<int>((width + 32) >> 6);
 }
@@ -373,9 +456,12 @@ void FontDrawText(Surface& target, const FontSpec& spec, int x, int y, const cha
   // Pen in 26.6 screen coordinates, y down.
   FT_Pos penX = std::lround(originX * 64);
   FT_Pos penY = std::lround(originY * 64);
-  for (int i = 0; i < length; ++i) {
-    if (!LoadGlyph(font, static_cast<unsigned char>(text[i]), true)) continue;
-    const FT_GlyphSlot slot = face->glyph;
+  uint32_t character = 0;
+  for (int at = 0; at < length;) {
+    at = NextCharacter(text, length, at, &character);
+    const Glyph glyph = GlyphOf(font, spec, character);
+    if (!LoadGlyph(font, glyph, spec, angle, true)) continue;
+    const FT_GlyphSlot slot = glyph.font->face->glyph;
     const int gx = static_cast<int>((penX + 32) >> 6) + slot->bitmap_left;
     const int gy = static_cast<int>((penY + 32) >> 6) - slot->bitmap_top;
     DrawGlyphBitmap(target, slot->bitmap, gx, gy, value);

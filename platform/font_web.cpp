@@ -120,11 +120,23 @@ std::string CssFont(const FontSpec& spec) {
   return css;
 }
 
-std::string Utf8Of(const char* text, int count) {
+// The first count bytes of text (up to a NUL) as the canvas takes them,
+// with U+FFFD for a byte that starts no valid sequence: the page's own
+// fallback faces draw what the program's faces lack. Sets *characters to
+// their number.
+std::string CanvasText(const char* text, int count, int* characters) {
   std::string out;
-  for (int i = 0; i < count && text[i] != '\0'; ++i) {
-    char bytes[4];
-    out.append(bytes, static_cast<size_t>(Cp1252ToUtf8(static_cast<unsigned char>(text[i]), bytes)));
+  const int length = text != nullptr && count > 0 ? static_cast<int>(strnlen(text, count)) : 0;
+  *characters = 0;
+  for (int at = 0; at < length; ++(*characters)) {
+    uint32_t codePoint = 0;
+    const int size = Utf8Decode(text, length, at, &codePoint);
+    if (size > 0) {
+      out.append(text + at, static_cast<size_t>(size));
+    } else {
+      out.append("\xEF\xBF\xBD");
+    }
+    at += size > 0 ? size : 1;
   }
   return out;
 }
@@ -147,16 +159,18 @@ FontMetrics FontGetMetrics(const FontSpec& spec) {
 }
 
 int FontMeasureText(const FontSpec& spec, const char* text, int count) {
-  const std::string utf8 = Utf8Of(text, count);
+  int characters = 0;
+  const std::string utf8 = CanvasText(text, count, &characters);
   if (utf8.empty()) return 0;
   if (!WebHasPage())
-    return static_cast<int>(std::lround(PlainAdvance * CharHeight(spec) * static_cast<int>(utf8.size())));
+    return static_cast<int>(std::lround(PlainAdvance * CharHeight(spec) * characters));
   return WebFontMeasure(CssFont(spec).c_str(), utf8.c_str());
 }
 
 void FontDrawText(Surface& target, const FontSpec& spec, int x, int y, const char* text, int count,
                   uint32_t color, int align, const PaletteEntry* targetColors) {
-  const std::string utf8 = Utf8Of(text, count);
+  int characters = 0;
+  const std::string utf8 = CanvasText(text, count, &characters);
   if (utf8.empty() || target.pixels == nullptr || !WebHasPage()) return;
   const std::string css = CssFont(spec);
   const FontMetrics m = FontGetMetrics(spec);

@@ -14,7 +14,6 @@
 #include "platform/font.h"
 #include "platform/font_align.h"
 #include "platform/raster.h"
-#include "platform/text_encoding.h"
 #include "platform/wide_text.h"
 
 namespace {
@@ -113,14 +112,10 @@ int TextLength(const char* text, int count) {
   return static_cast<int>(strnlen(text, static_cast<size_t>(count)));
 }
 
-// The Windows-1252 bytes as UTF-16, so that the text does not depend on the
-// system's code page.
+// The first length bytes of UTF-8 as UTF-16; GDI's font linking draws what
+// the chosen face lacks.
 std::wstring Wide(const char* text, int length) {
-  std::wstring out(static_cast<size_t>(length), L' ');
-  for (int i = 0; i < length; ++i)
-    out[static_cast<size_t>(i)] =
-        static_cast<wchar_t>(Cp1252CodePoint(static_cast<unsigned char>(text[i])));
-  return out;
+  return WidenShown(std::string(text, static_cast<size_t>(length)).c_str());
 }
 
 // Makes the drawing picture at least width x height, all black; 0 when it
@@ -221,7 +216,7 @@ int FontMeasureText(const FontSpec& spec, const char* text, int count) {
   HGDIOBJ before = SelectObject(dc, measured->font);
   const std::wstring wide = Wide(text, length);
   SIZE size{0, 0};
-  const BOOL ok = GetTextExtentPoint32W(dc, wide.c_str(), length, &size);
+  const BOOL ok = GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
   SelectObject(dc, before);
   return ok ? static_cast<int>(size.cx) : 0;
 }
@@ -252,7 +247,8 @@ void FontDrawText(Surface& target, const FontSpec& spec, int x, int y, const cha
   HGDIOBJ before = SelectObject(dc, font->font);
   SetTextAlign(dc, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
   const std::wstring wide = Wide(text, length);
-  TextOutW(dc, static_cast<int>(-box.left), static_cast<int>(-box.top), wide.c_str(), length);
+  TextOutW(dc, static_cast<int>(-box.left), static_cast<int>(-box.top), wide.c_str(),
+           static_cast<int>(wide.size()));
   GdiFlush();
   SelectObject(dc, before);
   unsigned char value[3];

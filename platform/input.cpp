@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/modal_loop.h"
+#include "platform/text_encoding.h"
 #include "platform/window.h"
 #include "platform/window_frame.h"
 #include "platform/window_table.h"
@@ -121,8 +122,7 @@ static int RouteKey(const InputEvent& event, Message* out) {
 static int RouteText(const InputEvent& event, Message* out) {
   const PlatformWindow target = characterFollows ? keyWindow : WindowFocus();
   characterFollows = 0;
-  if (!WindowExists(target) || WindowInputBlocked(target) || event.key < 32 || event.key > 255)
-    return 0;
+  if (!WindowExists(target) || WindowInputBlocked(target) || !TypesCharacter(event.key)) return 0;
   return Make(out, target, MsgChar, event.key, 0);
 }
 

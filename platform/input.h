@@ -41,7 +41,7 @@ enum InputKind : int {
   InputKey,       // key pressed
   InputFocusIn,   // the desktop got the keyboard focus back
   InputFocusOut,  // another program took the keyboard focus
-  InputText,      // a character typed: key holds its Windows-1252 code, 32..255
+  InputText,      // a character typed: key holds its Unicode code point
   InputWheel,     // the wheel turned at (x, y): key notches, positive away from the user
 };
 

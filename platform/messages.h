@@ -28,7 +28,7 @@ enum MessageId : int {
   MsgRightButtonUp,    // lParam: as MsgLeftButtonDown
   MsgMouseMove,        // lParam: as MsgLeftButtonDown; wParam: MouseButton bits held
   MsgMouseWheel,       // wParam: notches, positive away from the user; lParam: as MsgLeftButtonDown
-  MsgChar,             // wParam: a typed character, Windows-1252, 32..255
+  MsgChar,             // wParam: a typed character's Unicode code point
 };
 
 struct Message {

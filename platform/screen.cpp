@@ -19,12 +19,14 @@ int ScreenSetMode(int width, int height, int depth) {
   if (width < 1 || height < 1 || (depth != 8 && depth != 24)) return 0;
   const int existed = screen.pixels != nullptr;
   const int depthChanged = existed && screen.bitCount != depth;
+  WindowsLeaveScreen();
   SurfaceFree(&screen);
   if (!SurfaceCreate(&screen, width, height, depth)) return 0;
   // A change of size alone keeps the realised palette, as the program does
   // not realise it again.
   if (!existed || depthChanged) SystemPaletteReset(depth);
   if (depthChanged) WindowsRecreateFramebuffers();
+  WindowsRebindScreen();
   ScreenCompose(ScreenRect());
   if (existed) WindowsPostToAll(MsgDisplayChange, depth, MessagePackPoint(width, height));
   return 1;
@@ -50,6 +52,8 @@ int ScreenDepth() { return screen.bitCount; }
 Rect ScreenRect() { return Rect{0, 0, screen.width, screen.height}; }
 
 const Surface* ScreenSurface() { return screen.pixels != nullptr ? &screen : nullptr; }
+
+Surface* ScreenDrawingSurface() { return screen.pixels != nullptr ? &screen : nullptr; }
 
 uint32_t ScreenPixelRgb(int x, int y) {
   const unsigned char* p = SurfacePixelAddress(screen, x, y);

@@ -39,6 +39,10 @@ Rect ScreenRect();
 // The composed screen, or null before the first ScreenSetMode.
 const Surface* ScreenSurface();
 
+// The screen's surface for the window that draws on it directly
+// (platform/window_on_screen.cpp); null before the first ScreenSetMode.
+Surface* ScreenDrawingSurface();
+
 // The screen pixel at (x, y) as 0xRRGGBB (8-bit pixels resolved through the
 // system palette); 0 outside the desktop.
 uint32_t ScreenPixelRgb(int x, int y);

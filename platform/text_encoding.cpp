@@ -11,35 +11,11 @@ constexpr uint16_t HighCodePoints[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-// The Windows-1252 code (0..255) of a code point, or -1 when there is none.
-int Cp1252Code(uint32_t codePoint) {
-  if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
-    return static_cast<int>(codePoint);
-  }
-  for (int i = 0; i < 32; ++i) {
-    if (HighCodePoints[i] == codePoint) return 0x80 + i;
-  }
-  return -1;
-}
-
-// The Windows-1252 byte of a code point, or '?' when there is none.
-char Cp1252Byte(uint32_t codePoint) {
-  const int code = Cp1252Code(codePoint);
-  return static_cast<char>(code >= 0 ? code : '?');
-}
-
-// 1 for a code that types a character: not a control, nor one of the bytes
-// that Windows-1252 leaves undefined.
-int IsTypable(int code) {
-  return code >= 32 && code != 0x7F && code != 0x81 && code != 0x8D && code != 0x8F &&
-         code != 0x90 && code != 0x9D;
-}
-
 int IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-// Length of the valid sequence that starts at text[at] with its code point
-// in *codePoint; 0 when the bytes there start none.
-int DecodeOne(const char* text, int count, int at, uint32_t* codePoint) {
+}  // namespace
+
+int Utf8Decode(const char* text, int count, int at, uint32_t* codePoint) {
   const unsigned char lead = static_cast<unsigned char>(text[at]);
   int length = 0;
   uint32_t value = 0;
@@ -73,15 +49,22 @@ int DecodeOne(const char* text, int count, int at, uint32_t* codePoint) {
   return length;
 }
 
-}  // namespace
-
 uint32_t Cp1252CodePoint(unsigned char byte) {
   if (byte >= 0x80 && byte < 0xA0) return HighCodePoints[byte - 0x80];
   return byte;
 }
 
-int Cp1252ToUtf8(unsigned char byte, char out[4]) {
-  const uint32_t c = Cp1252CodePoint(byte);
+int Cp1252Code(uint32_t codePoint) {
+  if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
+    return static_cast<int>(codePoint);
+  }
+  for (int i = 0; i < 32; ++i) {
+    if (HighCodePoints[i] == codePoint) return 0x80 + i;
+  }
+  return -1;
+}
+
+int Utf8Encode(uint32_t c, char out[4]) {
   if (c < 0x80) {
     out[0] = static_cast<char>(c);
     return 1;
@@ -91,28 +74,34 @@ int Cp1252ToUtf8(unsigned char byte, char out[4]) {
     out[1] = static_cast<char>(0x80 | (c & 0x3F));
     return 2;
   }
-  out[0] = static_cast<char>(0xE0 | c >> 12);
-  out[1] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
-  out[2] = static_cast<char>(0x80 | (c & 0x3F));
-  return 3;
+  if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return 0;
+  if (c < 0x10000) {
+    out[0] = static_cast<char>(0xE0 | c >> 12);
+    out[1] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out[2] = static_cast<char>(0x80 | (c & 0x3F));
+    return 3;
+  }
+  out[0] = static_cast<char>(0xF0 | c >> 18);
+  out[1] = static_cast<char>(0x80 | (c >> 12 & 0x3F));
+  out[2] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+  out[3] = static_cast<char>(0x80 | (c & 0x3F));
+  return 4;
 }
 
-int Utf8ToCp1252(const char* text, int count, char* out, int outSize) {
-  int written = 0;
-  for (int at = 0; at < count && written < outSize - 1;) {
-    uint32_t codePoint = 0;
-    const int length = DecodeOne(text, count, at, &codePoint);
-    out[written++] = length > 0 ? Cp1252Byte(codePoint) : '?';
-    at += length > 0 ? length : 1;
+std::string Cp1252ToUtf8(const char* text, int count) {
+  std::string out;
+  for (int i = 0; text != nullptr && i < count && text[i] != '\0'; ++i) {
+    char bytes[4];
+    out.append(bytes, static_cast<size_t>(
+                          Utf8Encode(Cp1252CodePoint(static_cast<unsigned char>(text[i])), bytes)));
   }
-  if (outSize > 0) out[written] = '\0';
-  return written;
+  return out;
 }
 
 int Utf8Next(const char* text, int count, int at) {
   if (at >= count) return count;
   uint32_t codePoint = 0;
-  const int length = DecodeOne(text, count, at, &codePoint);
+  const int length = Utf8Decode(text, count, at, &codePoint);
   return at + (length > 0 ? length : 1);
 }
 
@@ -121,20 +110,26 @@ int Utf8Previous(const char* text, int at) {
   // Back over at most three continuation bytes to a lead that spans to at.
   for (int start = at - 1; start >= 0 && start >= at - 4; --start) {
     uint32_t codePoint = 0;
-    if (DecodeOne(text, at, start, &codePoint) == at - start) return start;
+    if (Utf8Decode(text, at, start, &codePoint) == at - start) return start;
     if (!IsContinuation(static_cast<unsigned char>(text[start]))) break;
   }
   return at - 1;
 }
 
-int Utf8ToTypedCp1252(const char* text, int* out, int outSize) {
+int TypesCharacter(int codePoint) {
+  return codePoint >= 32 && !(codePoint >= 0x7F && codePoint < 0xA0) &&
+         !(codePoint >= 0xD800 && codePoint <= 0xDFFF) && codePoint <= 0x10FFFF;
+}
+
+int Utf8ToTypedCodePoints(const char* text, int* out, int outSize) {
   int written = 0;
   const int count = text != nullptr ? static_cast<int>(std::strlen(text)) : 0;
   for (int at = 0; at < count && written < outSize;) {
     uint32_t codePoint = 0;
-    const int length = DecodeOne(text, count, at, &codePoint);
-    const int code = length > 0 ? Cp1252Code(codePoint) : -1;
-    if (IsTypable(code)) out[written++] = code;
+    const int length = Utf8Decode(text, count, at, &codePoint);
+    if (length > 0 && TypesCharacter(static_cast<int>(codePoint))) {
+      out[written++] = static_cast<int>(codePoint);
+    }
     at += length > 0 ? length : 1;
   }
   return written;

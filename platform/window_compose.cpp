@@ -47,7 +47,8 @@ void WindowsComposeOnto(Surface& screen, const Rect& rect) {
   const int first = TopmostCovering(zOrder, count, rect);
   for (int i = first < 0 ? 0 : first; i < count; ++i) {
     const WindowSlot* s = FindWindowSlot(zOrder[i]);
-    if (!SlotVisible(*s)) continue;
+    // The window drawing on the screen itself is there already.
+    if (!SlotVisible(*s) || SlotOnScreen(*s)) continue;
     const Rect o = IntersectRects(s->rect, rect);
     if (RectIsEmpty(o)) continue;
     RasterBlit(s->outer, o.left - s->rect.left, o.top - s->rect.top, o.right - o.left,

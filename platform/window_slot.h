@@ -1,6 +1,7 @@
 // What the window table (window_table.cpp), the composing of the screen
-// (window_compose.cpp) and the focus (window_focus.cpp) share: the slots and
-// the z-order. Only those three include this.
+// (window_compose.cpp), the focus (window_focus.cpp) and the window drawing
+// on the screen itself (window_on_screen.cpp) share: the slots and the
+// z-order. Only those four include this.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,8 @@ struct WindowSlot {
   int needsPaint;
   int needsErase;
   int destroying;
-  Surface outer;   // the whole window, frame included
+  Surface outer;   // the whole window, frame included; the screen's own
+                   // surface, not owned, while SlotOnScreen
   Surface client;  // a view of the client area of outer; not owned
 };
 
@@ -49,3 +51,11 @@ void PassOnFocus(PlatformWindow owner);
 
 // Forgets the focus window without telling anyone (every window is gone).
 void ForgetFocus();
+
+// 1 while the window's framebuffer is the screen's surface
+// (window_on_screen.cpp).
+int SlotOnScreen(const WindowSlot& s);
+
+// Called when the window's framebuffer is dropped (it goes, or gets a new
+// size): it no longer draws on the screen; the screen is not touched.
+void ForgetScreenWindow(PlatformWindow window);

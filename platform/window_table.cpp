@@ -29,6 +29,10 @@ Surface ClientView(const Surface& outer, const Rect& insets) {
 }
 
 void FreeSurfaces(WindowSlot& s) {
+  if (SlotOnScreen(s)) {
+    ForgetScreenWindow(s.handle);
+    s.outer = Surface{};
+  }
   SurfaceFree(&s.outer);
   s.client = Surface{};
 }
@@ -135,7 +139,10 @@ void WindowDestroy(PlatformWindow window) {
   RemoveFromZOrder(window);
   FreeSurfaces(*s);
   *s = WindowSlot{};
-  if (wasVisible) ScreenCompose(rect);
+  if (wasVisible) {
+    WindowsRebindScreen();
+    ScreenCompose(rect);
+  }
   if (hadFocus) PassOnFocus(owner);
 }
 
@@ -159,6 +166,7 @@ void ShowWindowState(PlatformWindow window, int state) {
   }
   if (s->minimized != wasMinimized) BackendShowMinimized(s->minimized);
   if (SlotVisible(*s) == wasVisible) return;
+  WindowsRebindScreen();
   ScreenCompose(s->rect);
   if (SlotVisible(*s)) {
     s->needsPaint = 1;
@@ -180,6 +188,7 @@ void WindowMove(PlatformWindow window, const Rect& screenRect, int repaint) {
   const Rect oldRect = s->rect;
   const Surface oldOuter = s->outer;
   const Surface oldClient = s->client;
+  const int wasOnScreen = SlotOnScreen(*s);
   s->rect = screenRect;
   if (!MakeSurfaces(*s)) {
     s->rect = oldRect;
@@ -189,13 +198,18 @@ void WindowMove(PlatformWindow window, const Rect& screenRect, int repaint) {
   }
   RasterBlit(oldClient, 0, 0, oldClient.width, oldClient.height, s->client, 0, 0, RasterCopy,
              RasterColors{nullptr, nullptr});
-  Surface freed = oldOuter;
-  SurfaceFree(&freed);
+  if (wasOnScreen) {
+    ForgetScreenWindow(window);
+  } else {
+    Surface freed = oldOuter;
+    SurfaceFree(&freed);
+  }
   if (repaint) {
     s->needsPaint = 1;
     s->needsErase = 1;
   }
   if (SlotVisible(*s)) {
+    WindowsRebindScreen();
     ScreenCompose(oldRect);
     ScreenCompose(screenRect);
   }
@@ -316,6 +330,7 @@ void WindowsRecreateFramebuffers() {
     s.needsPaint = 1;
     s.needsErase = 1;
   }
+  WindowsRebindScreen();
 }
 
 void WindowsPostToAll(int id, intptr_t wParam, intptr_t lParam) {

@@ -17,6 +17,17 @@ int WindowsCover(const Rect& rect);
 // window that covers all of rect.
 void WindowsComposeOnto(Surface& screen, const Rect& rect);
 
+// Called by the screen before its surface is freed: the window drawing on
+// it gets a framebuffer of its own with its pixels (window_on_screen.cpp).
+void WindowsLeaveScreen();
+
+// Called after a window has shown, hidden, moved, gone or changed its place
+// in the z-order, and by the screen once its new surface exists: the window
+// that should draw on the screen takes the screen's surface, with its
+// pixels, and the one that did gets its own back. The caller composes the
+// screen afterwards.
+void WindowsRebindScreen();
+
 // Re-creates every framebuffer at the screen's new depth, filled with the
 // window's background and marked for painting and erasing.
 void WindowsRecreateFramebuffers();

@@ -10,6 +10,5 @@ int GameFilePath(const char* name, char* out, int size);
 // The last part of path, after its folders.
 const char* GameFileBareName(const char* path);
 
-// path as the messages show it, in Windows-1252 (on Linux converted from
-// UTF-8; Windows' own paths are in that code page already).
+// path as the messages show it: the UTF-8 path, cut to size bytes.
 void GameFilePathShown(const char* path, char* out, int size);

@@ -2,7 +2,6 @@
 #include <cstring>
 
 #include "platform/rooms/chooser/chooser_name.h"
-#include "platform/text_encoding.h"
 #include "storage/game_path.h"
 #include "storage/start_directory.h"
 
@@ -20,5 +19,5 @@ const char* GameFileBareName(const char* path) {
 }
 
 void GameFilePathShown(const char* path, char* out, int size) {
-  Utf8ToCp1252(path, static_cast<int>(std::strlen(path)), out, size);
+  std::snprintf(out, size, "%s", path);
 }

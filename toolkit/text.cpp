@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/font.h"
+#include "platform/text_encoding.h"
 #include "services/round_to_int.h"
 #include "toolkit/draw_target.h"
 #include "toolkit/paint.h"
@@ -106,12 +107,15 @@ int tb_DrawStyledText(int id, int x, int y, const char* text, int count, double 
   context.textColor = attributes.color;
   context.textAlign = AlignFlags(hAlign, vAlign);
   Surface& surface = *context.surface;
+  // The game's texts are Windows-1252; the fonts take UTF-8.
   if (draw) {
-    FontDrawText(surface, spec, x, y, text, count, context.textColor, context.textAlign,
-                 ContextColors(context));
+    const std::string drawn = Cp1252ToUtf8(text, count);
+    FontDrawText(surface, spec, x, y, drawn.c_str(), static_cast<int>(drawn.size()),
+                 context.textColor, context.textAlign, ContextColors(context));
   }
   const std::string measured = WithoutAccessMarks(text, count);
-  const int width = FontMeasureText(spec, measured.c_str(), static_cast<int>(measured.size()));
+  const std::string shown = Cp1252ToUtf8(measured.c_str(), static_cast<int>(measured.size()));
+  const int width = FontMeasureText(spec, shown.c_str(), static_cast<int>(shown.size()));
   ReleaseTarget(target, Rect{0, 0, surface.width, surface.height}, id);
   return width;
 }

@@ -19,7 +19,7 @@ keys=$(grep '^key' "$WORK/probe.out" | tr '\n' ' ')
 xdotool key a eacute EuroSign U4E2D z
 wait_line probe "^char 122$"
 chars=$(grep '^char' "$WORK/probe.out" | tr '\n' ' ')
-[ "$chars" = "char 97 char 233 char 128 char 122 " ] || fail "typed: $chars"
+[ "$chars" = "char 97 char 233 char 8364 char 20013 char 122 " ] || fail "typed: $chars"
 # One notch at a time, each checked alone: button 4 (up) turns the wheel
 # away from the user, a positive notch; button 5 (down) a negative one.
 # expect_wheel N LINE: the Nth wheel line, once there, is LINE.

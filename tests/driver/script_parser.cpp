@@ -128,25 +128,24 @@ struct LineResult {
 LineResult Fail(std::string message) { return LineResult{0, std::move(message)}; }
 
 // "type" takes the rest of the line after the blank that follows the word,
-// written in UTF-8; each character must be a printable one of Windows-1252,
-// which is what the program's text fields take.
+// written in UTF-8; each character must be a printable one, which is what
+// the program's text fields take.
 LineResult ParseType(const std::string& rest, ScriptCommand* command) {
   if (rest.empty()) return Fail("type needs the text to type");
   if (rest.size() > static_cast<size_t>(ScriptTypeLimit)) {
     return Fail("type takes up to " + std::to_string(ScriptTypeLimit) + " bytes");
   }
-  std::string chars(rest.size() + 1, '\0');
-  const int count = Utf8ToCp1252(rest.data(), static_cast<int>(rest.size()), chars.data(),
-                                 static_cast<int>(chars.size()));
-  std::string back;
-  for (int i = 0; i < count; ++i) {
-    const auto byte = static_cast<unsigned char>(chars[static_cast<size_t>(i)]);
-    if (byte < 32 || byte == 127) return Fail("type takes printable characters only");
-    char utf8[4];
-    back.append(utf8, static_cast<size_t>(Cp1252ToUtf8(byte, utf8)));
-    command->chars.push_back(byte);
+  const int count = static_cast<int>(rest.size());
+  for (int at = 0; at < count;) {
+    uint32_t codePoint = 0;
+    const int length = Utf8Decode(rest.data(), count, at, &codePoint);
+    if (length == 0) return Fail("type takes UTF-8 only");
+    if (!TypesCharacter(static_cast<int>(codePoint))) {
+      return Fail("type takes printable characters only");
+    }
+    command->chars.push_back(static_cast<int>(codePoint));
+    at += length;
   }
-  if (back != rest) return Fail("type takes the characters of Windows-1252 only, in UTF-8");
   command->op = OpType;
   command->text = rest;
   return LineResult{1, ""};

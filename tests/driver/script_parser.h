@@ -15,7 +15,7 @@ enum ScriptOp : int {
   OpRightClick,   // a, b
   OpKey,          // a: a KeyCode (platform/input.h)
   OpKeys,         // keys: KeyCodes, pressed before the program takes any
-  OpType,         // chars: the characters in Windows-1252 (the text was UTF-8)
+  OpType,         // chars: the characters' code points (the text was UTF-8)
   OpFocusOut,     //
   OpFocusIn,      //
   OpDisplay,      // a, b, c: width, height, depth
@@ -33,7 +33,7 @@ struct ScriptCommand {
   int b;
   int c;
   std::string text;        // type: the text as written (UTF-8); shot, state: the name
-  std::vector<int> chars;  // type: the characters, 32..255 of Windows-1252
+  std::vector<int> chars;  // type: the characters, printable code points
   std::vector<int> keys;   // keys: the KeyCodes in order
 };
 

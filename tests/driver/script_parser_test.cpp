@@ -111,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         Rejected{"shot .hidden", "not starting with '.'"},
         Rejected{"state", "state takes one name"}, Rejected{"shot a b", "shot takes one name"},
         Rejected{"type", "type needs the text"}, Rejected{"type ", "type needs the text"},
-        Rejected{"type \xe6\x97\xa5", "characters of Windows-1252 only"},
-        Rejected{"type caf\xe9", "characters of Windows-1252 only"},
+        Rejected{"type caf\xe9", "UTF-8 only"}, Rejected{"type \xed\xa0\x80", "UTF-8 only"},
+        Rejected{"type \xc2\x85", "printable characters only"},
         Rejected{"type a\tb", "printable characters only"},
         Rejected{"type \x7f", "printable characters only"},
         Rejected{"click 1\x01 2", "unexpected byte"}, Rejected{"wait 5\xff", "unexpected byte"}));
@@ -128,15 +128,16 @@ TEST(ScriptParser, TypeTakesTheRestOfTheLineAfterOneBlank) {
   EXPECT_EQ(FormatScriptCommand(commands[0]), "type  My game #1.dmr ");
 }
 
-TEST(ScriptParser, TypeTakesUtf8AndGivesWindows1252) {
+TEST(ScriptParser, TypeTakesUtf8AndGivesCodePoints) {
   const std::vector<ScriptCommand> commands = Parse(
       "type Caf\xc3\xa9 \xe2\x82\xac"
-      "5\n");
+      "5\xd0\x96\xe6\x97\xa5\xf0\x9f\x82\xa1\n");
   ASSERT_EQ(commands.size(), 1u);
-  EXPECT_EQ(commands[0].chars, (std::vector<int>{'C', 'a', 'f', 0xe9, ' ', 0x80, '5'}));
+  EXPECT_EQ(commands[0].chars,
+            (std::vector<int>{'C', 'a', 'f', 0xe9, ' ', 0x20AC, '5', 0x416, 0x65E5, 0x1F0A1}));
   EXPECT_EQ(FormatScriptCommand(commands[0]),
             "type Caf\xc3\xa9 \xe2\x82\xac"
-            "5");
+            "5\xd0\x96\xe6\x97\xa5\xf0\x9f\x82\xa1");
 }
 
 TEST(ScriptParser, KeysTakesKeyNamesInOrder) {

@@ -146,3 +146,61 @@ TEST(Font, EscapementTurnsTheLine) {
   EXPECT_LE(b.bottom, 151);  // the line runs upwards from the reference point
   EXPECT_NEAR(a.count, b.count, a.count / 10);
 }
+
+namespace {
+
+// The pixels of text drawn alone in white, and its measured width.
+struct Drawn {
+  std::string pixels;
+  int width;
+};
+
+Drawn DrawnAlone(const FontSpec& spec, const std::string& text) {
+  TestSurface s(80, 30, 8);
+  const int count = static_cast<int>(text.size());
+  FontDrawText(s.s, spec, 4, 4, text.c_str(), count, 0xffffff, TextAlignLeft, nullptr);
+  std::string pixels;
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 80; ++x) pixels += static_cast<char>(s.At(x, y) != 0);
+  }
+  return Drawn{pixels, FontMeasureText(spec, text.c_str(), count)};
+}
+
+}  // namespace
+
+TEST(Font, TextIsUtf8AndEachCharacterIsOneGlyph) {
+  const FontSpec spec = Face("Arial", FontFamilyModern, 16);
+  for (const char* letter : {"\xd0\x96", "\xd0\x98", "\xd0\xb3", "\xc3\xa9"}) {
+    const Drawn whole = DrawnAlone(spec, letter);
+    const Drawn bytes = DrawnAlone(spec, std::string(1, letter[0]) + "?");
+    EXPECT_NE(whole.pixels.find('\1'), std::string::npos) << letter;
+    EXPECT_NE(whole.pixels, DrawnAlone(spec, "?").pixels) << letter;
+    EXPECT_LT(whole.width, bytes.width) << letter;
+  }
+  // The same letters, in words, are the words' pixels: one glyph each.
+  const Drawn word = DrawnAlone(spec, "\xd0\x98\xd0\xb3\xd1\x80\xd0\xb0");
+  EXPECT_EQ(word.width, DrawnAlone(spec, "\xd0\x98\xd0\xb3").width +
+                            DrawnAlone(spec, "\xd1\x80\xd0\xb0").width);
+}
+
+// Which installed faces cover a character is the system's: these two are
+// Linux's (fontconfig with the faces of the test machine's setup).
+TEST(Font, ACharacterTheFaceLacksIsDrawnFromAnotherFace) {
+  const FontSpec spec = Face("Arial", FontFamilyModern, 16);
+  const Drawn armenian = DrawnAlone(spec, "\xd4\xb1");  // U+0531, not in Liberation Sans
+  const Drawn box = DrawnAlone(spec, "\xff");
+  EXPECT_NE(armenian.pixels.find('\1'), std::string::npos);
+  EXPECT_NE(armenian.pixels, box.pixels);
+  EXPECT_GT(armenian.width, 0);
+}
+
+TEST(Font, ACharacterNoFaceHasIsOneMissingGlyphBox) {
+  const FontSpec spec = Face("Arial", FontFamilyModern, 16);
+  const Drawn box = DrawnAlone(spec, "\xff");
+  EXPECT_NE(box.pixels.find('\1'), std::string::npos) << "the box is drawn";
+  for (const char* missing : {"\xcd\xb8", "\xf4\x8f\xbf\xbd", "\x80"}) {
+    const Drawn drawn = DrawnAlone(spec, missing);  // U+0378, U+10FFFD, a stray byte
+    EXPECT_EQ(drawn.pixels, box.pixels) << missing;
+    EXPECT_EQ(drawn.width, box.width) << missing;
+  }
+}

@@ -152,7 +152,8 @@ TEST_F(InputTest, MovesStillQueuedAreCoalescedIntoTheNewest) {
 
 TEST_F(InputTest, TypedCharactersGoToTheFocusWindowAndControlCodesAreDropped) {
   WindowSetFocus(front);
-  for (const int c : {int{'a'}, 7, 0xe9, 300}) DeliverInput(InputEvent{InputText, 0, 0, 0, c});
+  for (const int c : {int{'a'}, 7, 0xe9, 0x85, 0x416, 0xD800, 0x1F600, 0x110000})
+    DeliverInput(InputEvent{InputText, 0, 0, 0, c});
   DispatchPending();
   std::vector<int> chars;
   for (const LoggedMessage& m : MessageLog()) {
@@ -161,7 +162,7 @@ TEST_F(InputTest, TypedCharactersGoToTheFocusWindowAndControlCodesAreDropped) {
       chars.push_back(static_cast<int>(m.wParam));
     }
   }
-  EXPECT_EQ(chars, (std::vector<int>{'a', 0xe9}));
+  EXPECT_EQ(chars, (std::vector<int>{'a', 0xe9, 0x416, 0x1F600}));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { differences, exportBytes, openGame, Phase, readPng, runDriver, settledPixels, state,
-         useBrowser, waitForState, waitForTable } from './page.mjs';
+import { chooseInMenu, differences, exportBytes, openGame, Phase, readPng, runDriver, settledPixels,
+         state, useBrowser, waitForState, waitForTable } from './page.mjs';
 
 const BetOne = [600, 560], BetMax = [680, 560];
 const CardsRect = [50, 330, 755, 470];
@@ -20,16 +20,6 @@ before(() => {
                      'click 500 377', 'type Linux', 'key Enter', 'shot saved']);
 });
 after(() => linux.remove());
-
-// File's submenu opens after the pointer has rested on File a moment.
-async function chooseInMenu(page, y) {
-  await page.mouse.click(400, 300, { button: 'right' });
-  await page.mouse.move(400, 311);
-  await page.waitForTimeout(600);
-  await page.mouse.move(500, 311);
-  await page.mouse.click(500, y);
-  await page.waitForTimeout(300);
-}
 
 function importFile(page, name, buffer) {
   return page.setInputFiles('#import-file', { name, mimeType: 'application/octet-stream', buffer });

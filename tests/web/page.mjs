@@ -107,6 +107,17 @@ export async function waitForState(page, test, what, timeout = 15000) {
   }
 }
 
+// Chooses the item at y of the popup menu's File submenu, which opens after
+// the pointer has rested on File a moment.
+export async function chooseInMenu(page, y) {
+  await page.mouse.click(400, 300, { button: 'right' });
+  await page.mouse.move(400, 311);
+  await page.waitForTimeout(600);
+  await page.mouse.move(500, 311);
+  await page.mouse.click(500, y);
+  await page.waitForTimeout(300);
+}
+
 export function waitForTable(page) {
   return waitForState(page, s => s.phase === Phase.Betting, 'the table');
 }

@@ -30,7 +30,7 @@ enum HeadlessEventKind : int {
   HeadlessFocusOut,       // another program takes the keyboard focus
   HeadlessFocusIn,        // the desktop gets the keyboard focus back
   HeadlessDisplayChange,  // the display becomes a x b at depth c
-  HeadlessText,           // character a (Windows-1252, 32..255) typed
+  HeadlessText,           // character a (a Unicode code point) typed
   HeadlessWheel,          // the wheel turns c notches at (a, b), positive away from the user
   HeadlessCall,           // a call queued by HeadlessQueueCall
   HeadlessTick,           // nothing happens: the virtual clock has reached the event's time

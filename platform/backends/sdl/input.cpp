@@ -73,7 +73,7 @@ void DeliverKey(const SDL_KeyboardEvent& e) {
 
 void DeliverText(const SDL_TextInputEvent& e) {
   int codes[TextLimit];
-  const int count = Utf8ToTypedCp1252(e.text, codes, TextLimit);
+  const int count = Utf8ToTypedCodePoints(e.text, codes, TextLimit);
   int x = 0, y = 0;
   SDL_GetMouseState(&x, &y);
   for (int i = 0; i < count; ++i) DeliverPointer(InputText, x, y, 0, codes[i]);

@@ -3,6 +3,8 @@
 // The desktop: one borderless window over the whole display, showing the
 // composed screen rectangle by rectangle, scaled by a whole number on a
 // large display.
+#include <malloc.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include "platform/backend.h"
 #include "platform/icon_image.h"
 #include "platform/palette.h"
+#include "platform/pixel_rows.h"
 #include "platform/screen.h"
 #include "platform/desktop_scale.h"
 #include "platform/desktop_window.h"
@@ -167,7 +170,16 @@ struct RowReader {
   const Surface& screen;
   const SDL_PixelFormat* format;
   Uint32 palette[256];
+  int direct;  // 24-bit rows to eight bits a channel in 32: whole rows at once
+  PixelLayout32 layout;
 };
+
+void ChooseRowConversion(RowReader* r) {
+  const SDL_PixelFormat* f = r->format;
+  r->direct = r->screen.bitCount == 24 && f->BytesPerPixel == 4 && f->Rloss == 0 &&
+              f->Gloss == 0 && f->Bloss == 0;
+  r->layout = PixelLayout32{f->Rshift, f->Gshift, f->Bshift, f->Amask};
+}
 
 void FillPaletteValues(RowReader* r) {
   const PaletteEntry* entries = SystemPaletteEntries();
@@ -207,6 +219,10 @@ void ScaleRow(const RowReader& r, SDL_Surface* target, int y, int left, int righ
   unsigned char* first = static_cast<unsigned char*>(target->pixels) + y * scale * target->pitch +
                          left * scale * bytes;
   const unsigned char* src = SurfacePixelAddress(r.screen, left, y);
+  if (scale == 1 && r.direct) {
+    ConvertRow24To32(src, right - left, reinterpret_cast<uint32_t*>(first), r.layout);
+    return;
+  }
   const int step = r.screen.bitCount / 8;
   unsigned char* at = first;
   for (int x = left; x < right; ++x, src += step) {
@@ -226,6 +242,10 @@ void ShowMainTitle() {
 }  // namespace
 
 int BackendStart() {
+  // Large blocks (a framebuffer a box needs while it shows, a picture)
+  // go back to the system when freed: glibc would raise its threshold at
+  // the first such free and keep the later ones resident in its heap.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   SetHints();
   if (!StartVideo()) return 0;
   ChooseFramebuffer();
@@ -251,7 +271,8 @@ void BackendPresent(const Surface& screen, const Rect& rect) {
   const Rect fits = IntersectRects(rect, Rect{0, 0, target->w / scale, target->h / scale});
   if (RectIsEmpty(fits)) return;
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-  RowReader reader{screen, target->format, {}};
+  RowReader reader{screen, target->format, {}, 0, {}};
+  ChooseRowConversion(&reader);
   if (screen.bitCount == 8) FillPaletteValues(&reader);
   for (int y = fits.top; y < fits.bottom; ++y) ScaleRow(reader, target, y, fits.left, fits.right);
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);

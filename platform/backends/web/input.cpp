@@ -118,7 +118,7 @@ int QueueText(const char* key) {
   int codes[TextLimit];
   const int size = static_cast<int>(std::strlen(key));
   if (size == 0 || Utf8Next(key, size, 0) != size) return 0;
-  const int count = Utf8ToTypedCp1252(key, codes, TextLimit);
+  const int count = Utf8ToTypedCodePoints(key, codes, TextLimit);
   for (int i = 0; i < count; ++i) QueueAtPointer(InputText, 0, codes[i]);
   return count;
 }

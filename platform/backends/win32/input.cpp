@@ -14,6 +14,7 @@
 #include "platform/messages.h"
 #include "platform/running_copy.h"
 #include "platform/screen.h"
+#include "platform/text_encoding.h"
 #include "platform/backends/win32/state.h"
 
 namespace {
@@ -90,18 +91,26 @@ void DeliverKey(WPARAM virtualKey) {
   if (code != 0) Deliver(InputKey, PointerNow(), 0, code);
 }
 
-// A typed character (a UTF-16 unit), delivered as its Windows-1252 code;
-// one the code page lacks, and half of a surrogate pair, are dropped.
+// The first half of a surrogate pair, until its second half arrives.
+WCHAR pendingHigh = 0;
+
+// A typed character arrives as UTF-16 units, a character past the basic
+// plane as a surrogate pair in two messages; it is delivered as its code
+// point. A half without its other half is dropped.
 void DeliverChar(WPARAM unit) {
   const WCHAR wide = static_cast<WCHAR>(unit & 0xffff);
-  if (wide >= 0xD800 && wide <= 0xDFFF) return;
-  char out = 0;
-  BOOL lost = FALSE;
-  if (WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, &wide, 1, &out, 1, nullptr, &lost) != 1 ||
-      lost)
+  const WCHAR high = pendingHigh;
+  pendingHigh = 0;
+  int codePoint = wide;
+  if (wide >= 0xD800 && wide <= 0xDBFF) {
+    pendingHigh = wide;
     return;
-  const int code = static_cast<unsigned char>(out);
-  if (code >= 32 && code != 127) Deliver(InputText, PointerNow(), 0, code);
+  }
+  if (wide >= 0xDC00 && wide <= 0xDFFF) {
+    if (high == 0) return;
+    codePoint = 0x10000 + ((high - 0xD800) << 10) + (wide - 0xDC00);
+  }
+  if (TypesCharacter(codePoint)) Deliver(InputText, PointerNow(), 0, codePoint);
 }
 
 // The system minimised or restored the window on its own (the task bar).

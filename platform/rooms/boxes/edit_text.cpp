@@ -57,9 +57,9 @@ int EditSelectionEnd(const EditText& edit) {
 }
 
 int EditTypeChar(EditText* edit, int character) {
-  if (character < 32 || character > 255) return 0;
+  if (!TypesCharacter(character)) return 0;
   char bytes[4];
-  const int count = Cp1252ToUtf8(static_cast<unsigned char>(character), bytes);
+  const int count = Utf8Encode(static_cast<uint32_t>(character), bytes);
   const int selected = EditSelectionEnd(*edit) - EditSelectionStart(*edit);
   if (edit->length - selected + count >= EditTextSize) return 0;
   RemoveSelection(edit);

@@ -1,6 +1,7 @@
 // The text of a one-line input field: UTF-8 bytes, a caret and a selection
-// between the anchor and the caret. Typed characters arrive in Windows-1252
-// and are stored as UTF-8; the caret only ever stands between characters.
+// between the anchor and the caret. Typed characters arrive as Unicode code
+// points and are stored as UTF-8; the caret only ever stands between
+// characters.
 #pragma once
 
 constexpr int EditTextSize = 1024;
@@ -20,8 +21,9 @@ void EditSetText(EditText* edit, const char* text, int selectAll);
 int EditSelectionStart(const EditText& edit);
 int EditSelectionEnd(const EditText& edit);
 
-// A typed Windows-1252 character (32..255) replaces the selection or goes in
-// at the caret. Returns 0 when it does not fit (nothing changes), else 1.
+// A typed character (a code point that TypesCharacter of
+// platform/text_encoding.h takes) replaces the selection or goes in at the
+// caret. Returns 0 when it does not fit (nothing changes), else 1.
 int EditTypeChar(EditText* edit, int character);
 
 // Backspace, Delete, Left, Right, Home and End (platform/input.h) as a field

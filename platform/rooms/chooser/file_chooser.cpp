@@ -19,7 +19,6 @@
 #include "platform/screen.h"
 #include "platform/system_colors.h"
 #include "platform/text_copy.h"
-#include "platform/text_encoding.h"
 #include "platform/window_frame.h"
 
 ChooserState Chooser;
@@ -56,10 +55,8 @@ void Announce() {
 
 // A box over the chooser naming path (UTF-8) in format's %s.
 void Complain(const char* format, const char* path) {
-  char shown[PATH_MAX];
-  Utf8ToCp1252(path, static_cast<int>(std::strlen(path)), shown, sizeof shown);
   char text[PATH_MAX + 128];
-  std::snprintf(text, sizeof text, format, shown);
+  std::snprintf(text, sizeof text, format, path);
   ShowMessageBox(Chooser.window, text, OrEmpty(Chooser.request.title), BoxOk, IconExclamation,
                  ModalOwner);
 }

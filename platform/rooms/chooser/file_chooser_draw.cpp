@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/rooms/boxes/control_draw.h"
 #include "platform/rooms/chooser/file_chooser.h"
@@ -29,23 +30,14 @@ constexpr int MinThumb = 12;
 constexpr uint32_t FolderColor = ColorFromRgb(255, 255, 0);
 constexpr uint32_t PageColor = ColorFromRgb(255, 255, 255);
 
-// Longest text the chooser draws in one piece, in Windows-1252.
-constexpr int DrawnTextSize = 1024;
-
 void FillArea(Surface& s, const Rect& r, uint32_t color) { RasterFill(s, r, color, nullptr); }
 
 int LineHeight() { return FontGetMetrics(SystemFont(0)).height; }
 
-int MeasureUtf8(const char* text, int count) {
-  char drawn[DrawnTextSize];
-  const int length = Utf8ToCp1252(text, count, drawn, sizeof drawn);
-  return FontMeasureText(SystemFont(0), drawn, length);
-}
+int MeasureUtf8(const char* text, int count) { return FontMeasureText(SystemFont(0), text, count); }
 
 void DrawUtf8(Surface& s, int x, int y, const char* text, int count, uint32_t color) {
-  char drawn[DrawnTextSize];
-  const int length = Utf8ToCp1252(text, count, drawn, sizeof drawn);
-  FontDrawText(s, SystemFont(0), x, y, drawn, length, color, TextAlignLeft | TextAlignTop, nullptr);
+  FontDrawText(s, SystemFont(0), x, y, text, count, color, TextAlignLeft | TextAlignTop, nullptr);
 }
 
 void DrawLabel(Surface& s, const Rect& r, const char* text) {
@@ -72,20 +64,18 @@ void DrawFolderLine(Surface& s, const ChooserLayout& layout, const char* directo
   DrawLabel(s, line, "Folder:");
   const FontSpec font = SystemFont(0);
   const int room = line.right - line.left - LabelWidth;
-  char drawn[DrawnTextSize];
-  const int length =
-      Utf8ToCp1252(directory, static_cast<int>(std::strlen(directory)), drawn, sizeof drawn);
-  char shown[DrawnTextSize + 3];
-  std::snprintf(shown, sizeof shown, "%s", drawn);
-  if (FontMeasureText(font, drawn, length) > room) {
+  const int length = static_cast<int>(std::strlen(directory));
+  std::string shown = directory;
+  if (FontMeasureText(font, directory, length) > room) {
     const int dots = FontMeasureText(font, "...", 3);
     int start = 0;
-    while (start < length && dots + FontMeasureText(font, drawn + start, length - start) > room) {
-      ++start;
+    while (start < length &&
+           dots + FontMeasureText(font, directory + start, length - start) > room) {
+      start = Utf8Next(directory, length, start);
     }
-    std::snprintf(shown, sizeof shown, "...%s", drawn + start);
+    shown = std::string("...") + (directory + start);
   }
-  DrawLabel(s, Rect{line.left + LabelWidth, line.top, line.right, line.bottom}, shown);
+  DrawLabel(s, Rect{line.left + LabelWidth, line.top, line.right, line.bottom}, shown.c_str());
 }
 
 void DrawFolderIcon(Surface& s, int x, int y) {

@@ -1,7 +1,9 @@
 #include "platform/rooms/help/help_layout.h"
 
 #include <cstring>
+#include <string>
 
+#include "platform/text_encoding.h"
 #include "platform/window_frame.h"
 
 namespace {
@@ -30,8 +32,10 @@ struct Writer {
   int full;  // the tables ran out: everything after is left out
 };
 
+// A help file is Windows-1252; the fonts take UTF-8.
 int Measure(int style, const char* text, int n) {
-  return FontMeasureText(HelpFont(style), text, n);
+  const std::string shown = Cp1252ToUtf8(text, n);
+  return FontMeasureText(HelpFont(style), shown.c_str(), static_cast<int>(shown.size()));
 }
 
 int HeightOf(int style) { return FontGetMetrics(HelpFont(style)).height + 1; }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/rooms/boxes/message_box.h"
 #include "platform/data_folder.h"
@@ -15,6 +16,7 @@
 #include "platform/text_copy.h"
 #include "platform/utf8_file.h"
 #include "platform/window_frame.h"
+#include "platform/text_encoding.h"
 
 HelpViewer Viewer;
 HelpDocument ViewerDocument;
@@ -124,8 +126,11 @@ void ShowContents() {
 }
 
 int Open(PlatformWindow owner, const char* fileName) {
-  const WindowSpec spec{
-      "#help", ViewerDocument.title, ViewerRect(), ViewerProc, WindowCaptioned, owner, FaceColor};
+  // The caption is drawn as UTF-8; the help file's title is Windows-1252.
+  const std::string caption =
+      Cp1252ToUtf8(ViewerDocument.title, static_cast<int>(sizeof ViewerDocument.title));
+  const WindowSpec spec{"#help",         caption.c_str(), ViewerRect(), ViewerProc,
+                        WindowCaptioned, owner,           FaceColor};
   const PlatformWindow window = WindowCreate(spec);
   if (window == 0) return 0;
   Viewer = HelpViewer{};

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/rooms/boxes/control_draw.h"
 #include "platform/font.h"
@@ -7,6 +8,7 @@
 #include "platform/raster.h"
 #include "platform/system_colors.h"
 #include "platform/window_frame.h"
+#include "platform/text_encoding.h"
 
 namespace {
 
@@ -54,7 +56,8 @@ void DrawList(Surface& client, const HelpViewLayout& layout) {
     const int selected = row == Viewer.selected[tab];
     const Rect r{0, y, rows.width, y + layout.rowHeight};
     if (selected) RasterFill(rows, r, SelectedFace, nullptr);
-    FontDrawText(rows, font, 3, y + 1, text, static_cast<int>(std::strlen(text)),
+    const std::string shown = Cp1252ToUtf8(text, static_cast<int>(std::strlen(text)));
+    FontDrawText(rows, font, 3, y + 1, shown.c_str(), static_cast<int>(shown.size()),
                  selected ? SelectedText : TextColor, TextAlignLeft | TextAlignTop, nullptr);
     if (selected && Viewer.focusPane == HelpPaneList) DrawFocusOutline(rows, r);
   }
@@ -73,8 +76,9 @@ void DrawPage(Surface& client, const HelpViewLayout& layout) {
     for (int r = line.firstRun; r < line.firstRun + line.runCount; ++r) {
       const HelpRun& run = page.runs[r];
       const uint32_t color = run.style == HelpStyleLink ? LinkColor : TextColor;
-      FontDrawText(view, HelpFont(run.style), run.x, y, run.text, run.length, color,
-                   TextAlignLeft | TextAlignTop, nullptr);
+      const std::string shown = Cp1252ToUtf8(run.text, run.length);
+      FontDrawText(view, HelpFont(run.style), run.x, y, shown.c_str(),
+                   static_cast<int>(shown.size()), color, TextAlignLeft | TextAlignTop, nullptr);
     }
   }
   if (Viewer.focusPane == HelpPanePage) {

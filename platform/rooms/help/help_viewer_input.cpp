@@ -5,6 +5,7 @@
 #include "platform/rooms/help/help_viewer_state.h"
 #include "platform/input.h"
 #include "platform/window.h"
+#include "platform/text_encoding.h"
 
 namespace {
 
@@ -169,8 +170,10 @@ void HelpViewerKey(int key) {
 
 // Typing in the index finds the first keyword that starts with what was
 // typed.
-void HelpViewerChar(int c) {
-  if (Viewer.tab != HelpTabIndex || Viewer.searchLength == HelpSearchSize - 1) return;
+void HelpViewerChar(int character) {
+  // The keywords are the help file's Windows-1252.
+  const int c = Cp1252Code(static_cast<uint32_t>(character));
+  if (Viewer.tab != HelpTabIndex || Viewer.searchLength == HelpSearchSize - 1 || c < 0) return;
   Viewer.search[Viewer.searchLength++] = static_cast<char>(c);
   Viewer.search[Viewer.searchLength] = '\0';
   Viewer.focusPane = HelpPaneList;

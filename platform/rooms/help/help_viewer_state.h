@@ -83,7 +83,7 @@ void HelpViewerEndHold();
 // The viewer's answers to a key, a typed character, a press, a move (with
 // the buttons held), a release and a turn of the wheel, at client points.
 void HelpViewerKey(int key);
-void HelpViewerChar(int c);
+void HelpViewerChar(int character);
 void HelpViewerPress(Point p);
 void HelpViewerMove(Point p, int buttons);
 void HelpViewerRelease(Point p);

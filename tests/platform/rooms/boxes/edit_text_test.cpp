@@ -63,7 +63,66 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"abc", 0, {KeyHome, KeyLeft, KeyEnd, KeyRight}, "abc", 3},
         KeyCase{"a\xc3\xa9z", 0, {KeyLeft, KeyLeft}, "a\xc3\xa9z", 1},
         KeyCase{"a\xc3\xa9z", 0, {KeyLeft, KeyBackspace}, "az", 1},
-        KeyCase{"a\xc3\xa9z", 0, {KeyHome, KeyRight, KeyDelete}, "az", 1}));
+        KeyCase{"a\xc3\xa9z", 0, {KeyHome, KeyRight, KeyDelete}, "az", 1},
+        // Backspace over a two-, a three- and a four-byte character.
+        KeyCase{
+            "\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80", 0, {KeyBackspace}, "\xd0\x98\xe4\xb8\xad", 5},
+        KeyCase{
+            "\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80", 0, {KeyBackspace, KeyBackspace}, "\xd0\x98", 2},
+        KeyCase{"\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80",
+                0,
+                {KeyBackspace, KeyBackspace, KeyBackspace},
+                "",
+                0},
+        KeyCase{"\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80",
+                0,
+                {KeyLeft, KeyLeft},
+                "\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80",
+                2},
+        KeyCase{"\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80",
+                0,
+                {KeyHome, KeyRight, KeyRight},
+                "\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80",
+                5},
+        KeyCase{"\xd0\x98\xe4\xb8\xad\xf0\x9f\x98\x80",
+                0,
+                {KeyHome, KeyRight, KeyDelete},
+                "\xd0\x98\xf0\x9f\x98\x80",
+                2}));
+
+struct TypedCase {
+  int codePoint;
+  const char* text;  // what the field holds after "a", the character, "z"
+};
+
+class EditTyping : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(EditTyping, ACharacterIsStoredAsUtf8AndBackspaceTakesItWhole) {
+  EditText edit = Field("", 0);
+  ASSERT_TRUE(EditTypeChar(&edit, 'a'));
+  ASSERT_TRUE(EditTypeChar(&edit, GetParam().codePoint));
+  ASSERT_TRUE(EditTypeChar(&edit, 'z'));
+  EXPECT_STREQ(edit.text, GetParam().text);
+  EXPECT_TRUE(EditKey(&edit, KeyLeft));
+  EXPECT_TRUE(EditKey(&edit, KeyBackspace));
+  EXPECT_STREQ(edit.text, "az");
+  EXPECT_EQ(edit.caret, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, EditTyping,
+                         ::testing::Values(TypedCase{0xE9, "a\xc3\xa9z"},
+                                           TypedCase{0x418, "a\xd0\x98z"},
+                                           TypedCase{0x20AC, "a\xe2\x82\xacz"},
+                                           TypedCase{0x4E2D, "a\xe4\xb8\xadz"},
+                                           TypedCase{0x1F600, "a\xf0\x9f\x98\x80z"}));
+
+TEST(EditText, WhatTypesNoCharacterIsRefused) {
+  EditText edit = Field("ab", 0);
+  for (const int c : {9, 0x7F, 0x85, 0xD800, 0xDFFF, 0x110000, -1}) {
+    EXPECT_FALSE(EditTypeChar(&edit, c)) << c;
+  }
+  EXPECT_STREQ(edit.text, "ab");
+}
 
 TEST(EditText, OtherKeysAreNotTheField) {
   EditText edit = Field("abc", 0);
@@ -77,6 +136,7 @@ TEST(EditText, AFullFieldRefusesMore) {
   EXPECT_TRUE(EditTypeChar(&edit, 'y'));
   EXPECT_FALSE(EditTypeChar(&edit, 'z'));
   EXPECT_FALSE(EditTypeChar(&edit, 0xE9));
+  EXPECT_FALSE(EditTypeChar(&edit, 0x1F600));
   EXPECT_EQ(edit.length, EditTextSize - 1);
   EXPECT_EQ(edit.text[edit.length - 1], 'y');
 }

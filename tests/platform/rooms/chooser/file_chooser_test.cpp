@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/backends/headless/headless.h"
+#include "platform/font.h"
 #include "platform/input.h"
+#include "platform/raster.h"
 #include "platform/screen.h"
+#include "platform/surface.h"
+#include "platform/window_frame.h"
 #include "tests/platform/child_process.h"
 #include "tests/platform/message_log.h"
 #include "tests/platform/temp_folder.h"
@@ -399,6 +405,72 @@ TEST_F(FileChooserTest, UnicodeNamesAreTypedAndChosenAsUtf8) {
   QueueKeys({KeyEnter});
   EXPECT_EQ(Run(Request()), ChooserChosen);
   EXPECT_EQ(chosen, folder / "\xc3\xa9t\xc3\xa9.dmr");
+}
+
+// The black pixels of a rectangle, cropped to their bounding box, one row
+// of '#' and '.' a line.
+std::string InkPicture(int left, int top, int right, int bottom,
+                       const std::function<uint32_t(int, int)>& pixel) {
+  int x0 = right, y0 = bottom, x1 = left, y1 = top;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      if (pixel(x, y) != 0) continue;
+      x0 = std::min(x0, x);
+      y0 = std::min(y0, y);
+      x1 = std::max(x1, x + 1);
+      y1 = std::max(y1, y + 1);
+    }
+  }
+  std::string picture;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) picture += pixel(x, y) == 0 ? '#' : '.';
+    picture += '\n';
+  }
+  return picture;
+}
+
+// name drawn by itself in the chooser's font, black on white.
+std::string WordPicture(const char* name) {
+  Surface s{};
+  EXPECT_EQ(SurfaceCreate(&s, 400, 40, 24), 1);
+  RasterFill(s, Rect{0, 0, 400, 40}, 0xffffff, nullptr);
+  FontDrawText(s, SystemFont(0), 4, 4, name, static_cast<int>(std::strlen(name)), 0, TextAlignLeft,
+               nullptr);
+  const std::string picture = InkPicture(0, 0, 400, 40, [&](int x, int y) {
+    const unsigned char* p = SurfacePixelAddress(s, x, y);
+    return static_cast<uint32_t>(p[0] | p[1] << 8 | p[2] << 16);
+  });
+  SurfaceFree(&s);
+  return picture;
+}
+
+TEST_F(FileChooserTest, NamesInAnyScriptAreDrawnWithTheirLetters) {
+  const char* const names[] = {
+      "\xd0\x94\xd0\xbe\xd0\xba\xd1\x83\xd0\xbc\xd0\xb5\xd0\xbd\xd1\x82\xd1\x8b",
+      "\xd0\x98\xd0\xb3\xd1\x80\xd0\xb0.dmr", "caf\xc3\xa9.dmr"};
+  folder.MakeFolder(names[0]);
+  folder.Write(names[1], {1});
+  folder.Write(names[2], {1});
+  int checked = 0;
+  onListed = [&](const ChooserView&) {
+    for (const char* name : names) {
+      const Rect row = ChooserItemRect(ChooserFindItem(name));
+      ASSERT_FALSE(RectIsEmpty(row)) << name;
+      // Past the icon, the row holds the name alone.
+      const std::string drawn =
+          InkPicture(row.left + 20, row.top, row.right, row.bottom, HeadlessPixel);
+      EXPECT_EQ(drawn, WordPicture(name)) << name;
+      ++checked;
+    }
+    // Not the question marks of a narrowing to Windows-1252.
+    const Rect folderRow = ChooserItemRect(ChooserFindItem(names[0]));
+    EXPECT_NE(InkPicture(folderRow.left + 20, folderRow.top, folderRow.right, folderRow.bottom,
+                         HeadlessPixel),
+              WordPicture("?????????"));
+    HeadlessQueueKey(HeadlessNext, KeyEscape);
+  };
+  EXPECT_EQ(Run(Request()), ChooserCancelled);
+  EXPECT_EQ(checked, 3);
 }
 
 TEST_F(FileChooserTest, InputRunningOutCancels) {
