@@ -3,11 +3,7 @@
 # and the game goes on answering: it bets at a click, and SIGTERM ends it
 # at once.
 source "$(dirname "$0")/game_lib.sh"
-start_xvfb 1024 768
-use_desktop 1024 768 1
-start_window_manager
-wmctrl -n 2
-start_game game 50
+start_game_on_two_desktops
 click_button 0
 wait_meters 999 0 1 || fail "the first click bet no coin"
 GAME_WINDOW=$(xdotool search --name '^Tallowmere Poker' | head -n 1)

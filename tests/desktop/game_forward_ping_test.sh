@@ -2,11 +2,7 @@
 # game minimised there, the game goes on answering the window manager's
 # pings: each within 2 s, before, during and after the bring-forward.
 source "$(dirname "$0")/game_lib.sh"
-start_xvfb 1024 768
-use_desktop 1024 768 1
-start_window_manager
-wmctrl -n 2
-start_game game 50
+start_game_on_two_desktops
 GAME_WINDOW=$(xdotool search --name '^Tallowmere Poker' | head -n 1)
 [ -n "$GAME_WINDOW" ] || fail "the game's window has no title"
 "$WM_PING" "$GAME_WINDOW" 1 2 >"$WORK/ping-before.out" || fail "the game did not answer a ping"

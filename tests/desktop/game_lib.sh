@@ -228,6 +228,16 @@ wait_table_hidden() {
     "$(as_rgb "$PICS/table_$SET.png")"
 }
 
+# start_game_on_two_desktops: the game started on the first of two
+# desktops of openbox, on a 1024 x 768 screen.
+start_game_on_two_desktops() {
+  start_xvfb 1024 768
+  use_desktop 1024 768 1
+  start_window_manager
+  wmctrl -n 2
+  start_game game 50
+}
+
 # wait_splash: until the splash picture shows, centred on the desktop. It
 # shows for 5 s, which a loaded machine's start of the game can take first.
 wait_splash() {

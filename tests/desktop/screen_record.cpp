@@ -48,12 +48,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: screen_record SECONDS X Y WIDTH HEIGHT PREFIX\n");
     return 2;
   }
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    std::fprintf(stderr, "screen_record: cannot open the display\n");
-    return 2;
-  }
-  XSetErrorHandler(IgnoreXError);
+  Display* display = OpenToolDisplay("screen_record");
+  if (display == nullptr) return 2;
   std::vector<unsigned char> frame, previous;
   int frames = 0;
   const double stop = ClockSeconds() + r.seconds;

@@ -3,10 +3,13 @@
 #include <X11/Xutil.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 namespace {
+
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 // One channel of a pixel as eight bits.
 unsigned char Channel(unsigned long pixel, unsigned long mask) {
@@ -69,4 +72,12 @@ int ReadNumber(const char* text, int low, int high, int* out) {
   return 1;
 }
 
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+Display* OpenToolDisplay(const char* tool) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    std::fprintf(stderr, "%s: cannot open the display\n", tool);
+    return nullptr;
+  }
+  XSetErrorHandler(IgnoreXError);
+  return display;
+}

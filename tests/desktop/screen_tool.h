@@ -20,6 +20,8 @@ double ClockSeconds();
 // whole decimal number from low to high.
 int ReadNumber(const char* text, int low, int high, int* out);
 
-// Set as the X error handler: a rectangle off the screen (a screen made
-// smaller meanwhile) fails that read, it does not end the tool.
-int IgnoreXError(Display*, XErrorEvent*);
+// Called at each tool's start: the display of DISPLAY, with an X error
+// handler that returns (a rectangle off the screen, a screen made smaller
+// meanwhile, fails that read, it does not end the tool). Null, having said
+// so on standard error as the tool named, when it cannot be opened.
+Display* OpenToolDisplay(const char* tool);

@@ -113,12 +113,8 @@ int main(int argc, char** argv) {
                  "X Y WIDTH HEIGHT PICTURE.rgb ...");
     return 2;
   }
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    std::fprintf(stderr, "screen_wait: cannot open the display\n");
-    return 2;
-  }
-  XSetErrorHandler(IgnoreXError);
+  Display* display = OpenToolDisplay("screen_wait");
+  if (display == nullptr) return 2;
   const double end = ClockSeconds() + w.seconds;
   for (;;) {
     const int last = ClockSeconds() >= end;

@@ -78,11 +78,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: wm_ping WINDOW SECONDS LIMIT\n");
     return 2;
   }
-  Pinger p{XOpenDisplay(nullptr), static_cast<Window>(window), 0, 0};
-  if (p.display == nullptr) {
-    std::fprintf(stderr, "wm_ping: cannot open the display\n");
-    return 2;
-  }
+  Pinger p{OpenToolDisplay("wm_ping"), static_cast<Window>(window), 0, 0};
+  if (p.display == nullptr) return 2;
   p.protocols = XInternAtom(p.display, "WM_PROTOCOLS", False);
   p.ping = XInternAtom(p.display, "_NET_WM_PING", False);
   // The answer goes to the root's substructure.
