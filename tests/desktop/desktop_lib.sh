@@ -1,9 +1,13 @@
 # Sourced by the end-to-end tests of the desktop: an X server of the test's
 # own, processes started under a time limit and ended by their ids, pixels
-# read back from the screen. Every test gets the program to run as $1.
+# read back from the screen. Every test gets the program to run as $1, and
+# screen_wait as SCREEN_WAIT in its environment. Waits are bounded by the
+# clock, not by a count of looks: on a loaded machine one screenshot can
+# take seconds.
 set -euo pipefail
 
 PROGRAM=$1
+[ -x "${SCREEN_WAIT:-}" ] || { echo "FAIL: SCREEN_WAIT names no screen_wait program" >&2; exit 1; }
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 WORK=$(mktemp -d)
 STARTED=()
@@ -19,6 +23,26 @@ fail() {
     [ -e "$f" ] && { echo "--- $(basename "$f")" >&2; cat "$f" >&2; }
   done
   exit 1
+}
+
+# now_ms: the clock in milliseconds.
+now_ms() {
+  local us=${EPOCHREALTIME//[!0-9]/}
+  echo $((10#$us / 1000))
+}
+
+# within SECONDS COMMAND...: runs the command until it succeeds, a tenth of
+# a second apart, for SECONDS of the clock however long one run takes; the
+# last run begins after the deadline. 1 when none succeeded.
+within() {
+  local end=$(($(now_ms) + $1 * 1000)) began
+  shift
+  while :; do
+    began=$(now_ms)
+    "$@" && return 0
+    [ "$began" -lt "$end" ] || return 1
+    sleep 0.1
+  done
 }
 
 # Ends every process the test started, newest first and one at a time, so
@@ -56,12 +80,9 @@ start_window_manager() {
   timeout -k 2 50 openbox --sm-disable >"$WORK/openbox.out" 2>"$WORK/openbox.err" &
   STARTED+=($!)
   WINDOW_MANAGER=1
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.1
-  done
-  fail "openbox did not start"
+  within 10 window_manager_runs || fail "openbox did not start"
 }
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # focus_other_program: another client (an xmessage in the top left corner)
 # takes the keyboard focus: activated through the window manager when one
@@ -71,24 +92,21 @@ focus_other_program() {
   if [ -z "$OTHER" ]; then
     timeout -k 1 50 xmessage -geometry 160x60+0+0 other >/dev/null 2>&1 &
     STARTED+=($!)
-    for _ in $(seq 50); do
-      OTHER=$(xdotool search --name '^xmessage$' 2>/dev/null | head -n 1) || true
-      [ -n "$OTHER" ] && break
-      sleep 0.1
-    done
-    [ -n "$OTHER" ] || fail "xmessage did not show"
+    within 10 find_other || fail "xmessage did not show"
   fi
   if [ "$WINDOW_MANAGER" = 1 ]; then
     xdotool windowactivate "$OTHER" 2>/dev/null || true
   else
     xdotool windowfocus "$OTHER"
   fi
-  for _ in $(seq 50); do
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$OTHER" ] && { sleep 0.3; return 0; }
-    sleep 0.1
-  done
-  fail "xmessage did not take the focus"
+  within 5 other_has_focus || fail "xmessage did not take the focus"
+  sleep 0.3
 }
+find_other() {
+  OTHER=$(xdotool search --name '^xmessage$' 2>/dev/null | head -n 1) || true
+  [ -n "$OTHER" ]
+}
+other_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$OTHER" ]; }
 
 # start NAME SECONDS [ARGS...]: runs the program in the background under
 # timeout, its output in $WORK/NAME.out and .err; its pid in $LAST.
@@ -103,12 +121,7 @@ start() {
 # wait_line NAME PATTERN [SECONDS]: waits until NAME's output has a line
 # matching the extended regular expression.
 wait_line() {
-  local name=$1 pattern=$2 tenths=$((${3:-10} * 10))
-  for _ in $(seq "$tenths"); do
-    grep -Eq -- "$pattern" "$WORK/$name.out" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  fail "no line /$pattern/ from $name"
+  within "${3:-10}" grep -Eq -- "$2" "$WORK/$1.out" 2>/dev/null || fail "no line /$2/ from $1"
 }
 
 # count_lines NAME PATTERN: how many lines of NAME's output match.
@@ -132,14 +145,14 @@ pixel() {
 # expect_pixel X Y R,G,B [SECONDS]: takes screenshots until the pixel is
 # right, for at most SECONDS (default 5).
 expect_pixel() {
-  local got=""
-  for _ in $(seq $((${4:-5} * 10))); do
-    shoot
-    got=$(pixel "$1" "$2")
-    [ "$got" = "$3" ] && return 0
-    sleep 0.1
-  done
-  fail "pixel ($1, $2) is $got, not $3"
+  within "${4:-5}" pixel_is "$1" "$2" "$3" || fail "pixel ($1, $2) is $GOT, not $3"
+}
+# pixel_is X Y R,G,B: 0 when a new screenshot has it; what it has in GOT.
+GOT=""
+pixel_is() {
+  shoot
+  GOT=$(pixel "$1" "$2")
+  [ "$GOT" = "$3" ]
 }
 
 # cpu_ticks PID: user and system clock ticks the process has used.

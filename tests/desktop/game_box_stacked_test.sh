@@ -4,13 +4,12 @@
 source "$(dirname "$0")/game_lib.sh"
 start_xvfb 1024 768
 use_desktop 1024 768 1
-start_game game 40
+start_game game 55
 GAME_WINDOW=$(xdotool search --name '^Tallowmere Poker' | head -n 1)
 [ -n "$GAME_WINDOW" ] || fail "the game's window has no title"
 timeout -k 1 30 xmessage -geometry 1024x768+0+0 cover >/dev/null 2>&1 &
 STARTED+=($!)
-for _ in $(seq 30); do screen; table_is_new_game || break; sleep 0.1; done
-! table_is_new_game || fail "the cover does not cover"
+wait_table_hidden || fail "the cover does not cover"
 cp "$WORK/screen.bmp" "$WORK/covered.bmp"
 xdotool windowfocus "$GAME_WINDOW"
 sleep 0.3

@@ -18,11 +18,9 @@ sleep 0.2
 xdotool windowactivate "$OTHER"
 sleep 1.5
 xdotool windowactivate "$GAME_WINDOW"
-sleep 2.5
-screen
+wait_dealt || fail "the cards did not all show: ${dealt[*]}"
+wait_settled || fail "the table did not come to rest"
 cp "$WORK/screen.bmp" "$WORK/back.bmp"
-read -r -a dealt < <(cards)
-for c in "${dealt[@]}"; do [ "$c" -ge 0 ] || fail "the cards did not all show: ${dealt[*]}"; done
 click_table 300 200 3
 wait_screen_differs "$WORK/back.bmp" 3 || fail "a right click opened no menu"
 xdotool key Escape

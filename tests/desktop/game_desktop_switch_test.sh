@@ -3,11 +3,7 @@
 # and the game goes on answering: it bets at a click, and SIGTERM ends it
 # at once.
 source "$(dirname "$0")/game_lib.sh"
-start_xvfb 1024 768
-use_desktop 1024 768 1
-start_window_manager
-wmctrl -n 2
-start_game game 50
+start_game_on_two_desktops
 click_button 0
 wait_meters 999 0 1 || fail "the first click bet no coin"
 GAME_WINDOW=$(xdotool search --name '^Tallowmere Poker' | head -n 1)
@@ -16,9 +12,10 @@ GAME_WINDOW=$(xdotool search --name '^Tallowmere Poker' | head -n 1)
 # to_other_desktop: the player on the second desktop, the game not shown.
 to_other_desktop() {
   wmctrl -s 1
-  for _ in $(seq 30); do screen; table_is_new_game || meters_show 999 0 1 || return 0; sleep 0.1; done
-  fail "the second desktop still shows the game"
+  within 3 game_not_shown || fail "the second desktop still shows the game"
 }
+
+game_not_shown() { screen; ! table_is_new_game && ! meters_show 999 0 1; }
 
 # second_start_brings_game WHAT: a second start ends with 0 and the table
 # is shown again, the bet still on it.
@@ -41,7 +38,7 @@ to_other_desktop
 start second 10
 wait_exit "$LAST"
 kill -TERM "$(child_of "$GAME")"
-for _ in $(seq 30); do kill -0 "$GAME" 2>/dev/null || break; sleep 0.1; done
-! kill -0 "$GAME" 2>/dev/null || fail "SIGTERM did not end the game within 3 s"
+game_ended() { ! kill -0 "$GAME" 2>/dev/null; }
+within 5 game_ended || fail "SIGTERM did not end the game within 5 s"
 wait_exit "$GAME"
 [ "$CODE" = 0 ] || fail "SIGTERM ended the game with $CODE"

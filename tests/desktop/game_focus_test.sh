@@ -5,7 +5,7 @@
 source "$(dirname "$0")/game_lib.sh"
 start_xvfb 1024 768
 use_desktop 1024 768 1
-start_game game 40
+start_game game 55
 
 # asks_and_stays: Escape shows the quit question and N takes it away again.
 asks_and_stays() {

@@ -6,7 +6,7 @@ source "$(dirname "$0")/game_lib.sh"
 start_xvfb 1024 768
 use_desktop 1024 768 1
 start_window_manager
-start_game game 40
+start_game game 55
 click_button 0
 meters_show 999 0 1 "bankroll bet" || wait_meters 999 0 1 || fail "the first click bet no coin"
 focus_other_program

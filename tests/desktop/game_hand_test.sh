@@ -8,34 +8,26 @@ start_game game 50
 for _ in 1 2 3; do click_button 0; sleep 0.3; done
 screen
 meters_show 997 0 3 || fail "three coins bet: the meters are wrong"
-# Screens taken during the deal, looked at afterwards. The shooting starts
-# before the click, so that a click slow to return under load misses none
-# of the deal, and takes ten screens a start of the grabber, which is what
-# costs most under load.
-shoot_deal() {
-  local batch=0 end=$(($(date +%s%N) + 5000000000))
-  while [ "$(date +%s%N)" -lt "$end" ]; do
-    batch=$((batch + 1))
-    import -window root -snaps 10 -pause 0 "$WORK/deal_$(printf %03d "$batch")_%02d.bmp"
-  done
-}
-shoot_deal &
-SHOOTER=$!
-STARTED+=($SHOOTER)
-sleep 0.2
+# The screen's changes during the deal, recorded from before the click (a
+# click slow to return under load misses none of the deal) and looked at
+# afterwards. A card stays 0.2 s as it is: one recording process sees each
+# step, where starting a screenshot program can take longer than that. It
+# grabs the row of the five cards alone, which is quick.
+read -r left top _ height < <(head -n 1 "$PICS/faces_$SET.txt")
+read -r x _ w _ < <(sed -n 5p "$PICS/faces_$SET.txt")
+row_width=$((x + w - left))
+"$SCREEN_RECORD" 8 $((ORIGIN_X + left)) $((ORIGIN_Y + top)) "$row_width" "$height" "$WORK/deal" \
+  >"$WORK/recorder.out" 2>"$WORK/recorder.err" &
+RECORDER=$!
+STARTED+=($RECORDER)
+wait_line recorder "^ready"
 click_button 2
-wait "$SHOOTER"
-# A screen the same as the one before shows the same faces: only the
-# changes are looked at.
+wait "$RECORDER" || fail "the recording failed"
 seen=""
-previous=""
-for shot in "$WORK"/deal_*.bmp; do
-  sum=$(sha1sum <"$shot")
-  [ "$sum" = "$previous" ] && continue
-  previous=$sum
-  cp "$shot" "$WORK/screen.bmp"
+for frame in "$WORK"/deal_*.rgb; do
   faces=0
-  for c in $(cards); do [ "$c" -ge 0 ] && faces=$((faces + 1)); done
+  for c in $(ORIGIN_X=$((-left)) ORIGIN_Y=$((-top)) cards -size "${row_width}x$height" -depth 8 \
+    "rgb:$frame"); do [ "$c" -ge 0 ] && faces=$((faces + 1)); done
   seen+="$faces "
 done
 echo "faces during the deal: $seen"

@@ -48,14 +48,24 @@ table_is_new_game() {
   [ "$(compare -metric AE "$WORK/table.png" "$PICS/table_$SET.png" null: 2>&1)" = 0 ]
 }
 
+# as_rgb PICTURE: the picture's raw RGB file, for screen_wait; made once for
+# the pictures drawn at the start, which do not change.
+as_rgb() {
+  [[ "$1" == "$PICS"/* && -e "$1.rgb" ]] || convert "$1" -depth 8 "rgb:$1.rgb"
+  echo "$1.rgb"
+}
+
+# watch_screen SECONDS shows|differs X Y W H PICTURE.rgb ...: screen_wait
+# on rectangles of the logical desktop; the screen then in screen.bmp.
+watch_screen() {
+  "$SCREEN_WAIT" "$SCALE" "$@" || return 1
+  screen
+}
+
 # wait_new_game_table [SECONDS]: until the new game's table is on screen.
 wait_new_game_table() {
-  for _ in $(seq $((${1:-10} * 5))); do
-    screen
-    table_is_new_game && return 0
-    sleep 0.2
-  done
-  fail "the new game's table did not show"
+  watch_screen "${1:-10}" shows "$ORIGIN_X" "$ORIGIN_Y" "$SET" $((SET * 3 / 4)) \
+    "$(as_rgb "$PICS/table_$SET.png")" || fail "the new game's table did not show"
 }
 
 # click_table X Y [BUTTON]: a click at table coordinates.
@@ -83,10 +93,21 @@ bet_one_and_deal() {
 # into the array dealt.
 deal_one_coin_hand() {
   bet_one_and_deal
+  wait_dealt || fail "dealt: ${dealt[*]}"
+}
+
+# wait_dealt: after the 2.5 s a deal takes, until all five places show a
+# face (a deal from a table of backs is then over), for at most 5 s more;
+# the codes in the array dealt. 1 when some place never does.
+wait_dealt() {
   sleep 2.5
+  within 5 five_faces_show
+}
+five_faces_show() {
   screen
   read -r -a dealt < <(cards)
-  for c in "${dealt[@]}"; do [ "$c" -ge 0 ] || fail "dealt: ${dealt[*]}"; done
+  local c
+  for c in "${dealt[@]}"; do [ "$c" -ge 0 ] || return 1; done
 }
 
 # The buttons and a card's middle, table coordinates.
@@ -103,8 +124,9 @@ card_xy() {
   echo $((x + w / 2)) $((y + h / 2))
 }
 
-# cards: the codes of the five cards on the last screen, -1 for a place
-# that shows no face (the back, or nothing yet).
+# cards [IMAGE...]: the codes of the five cards on the last screen (or in
+# the image that convert reads from those arguments), -1 for a place that
+# shows no face (the back, or nothing yet).
 declare -A FACE_OF=()
 load_faces() {
   local sum file
@@ -122,11 +144,24 @@ cards() {
     crops+=("(" +clone -crop "${w}x${h}+$((ORIGIN_X + x))+$((ORIGIN_Y + y))" +repage -depth 8
       -write "rgb:$WORK/place_$place.rgb" +delete ")")
   done
-  convert "$WORK/screen.bmp" "${crops[@]}" null:
+  local source=("$@")
+  [ $# -gt 0 ] || source=("$WORK/screen.bmp")
+  convert "${source[@]}" "${crops[@]}" null:
   while read -r sum file; do
     out+="${FACE_OF["$SET:$sum"]:--1} "
   done < <(sha1sum "$WORK"/place_{0,1,2,3,4}.rgb)
   echo "${out% }"
+}
+
+# wait_cards shows|differs CODES [SECONDS]: until the five places show the
+# cards (or no longer all do), for at most SECONDS (default 4); 1 when not.
+wait_cards() {
+  local place x y w h codes=($2) areas=()
+  for place in 0 1 2 3 4; do
+    read -r x y w h < <(sed -n "$((place + 1))p" "$PICS/faces_$SET.txt")
+    areas+=($((ORIGIN_X + x)) $((ORIGIN_Y + y)) "$w" "$h" "$PICS/face_${SET}_${codes[place]}.rgb")
+  done
+  watch_screen "${3:-4}" "$1" "${areas[@]}"
 }
 
 # hold_shows PLACE held|unheld: 0 when the hold marker's area is that.
@@ -140,12 +175,9 @@ hold_shows() {
 # wait_hold_shows PLACE held|unheld: until the hold marker shows that, for
 # at most 2 s; 1 when it never does.
 wait_hold_shows() {
-  for _ in $(seq 20); do
-    screen
-    hold_shows "$1" "$2" && return 0
-    sleep 0.1
-  done
-  return 1
+  local x y w h
+  read -r x y w h < <(sed -n "$(($1 + 1))p" "$PICS/holds_$SET.txt")
+  watch_screen 2 shows $((ORIGIN_X + x)) $((ORIGIN_Y + y)) "$w" "$h" "$PICS/${2}_${SET}_$1.rgb"
 }
 
 # turn_hold_over_and_back PLACE: a click on the card turns its hold marker
@@ -188,45 +220,62 @@ start_game() {
   wait_new_game_table 10
 }
 
-# wait_splash: until the splash picture shows, centred on the desktop.
+# wait_table_hidden: until the new game's table is no longer whole on the
+# screen (a menu, a box or another window over it), for at most 3 s; 1
+# when it stays.
+wait_table_hidden() {
+  watch_screen 3 differs "$ORIGIN_X" "$ORIGIN_Y" "$SET" $((SET * 3 / 4)) \
+    "$(as_rgb "$PICS/table_$SET.png")"
+}
+
+# start_game_on_two_desktops: the game started on the first of two
+# desktops of openbox, on a 1024 x 768 screen.
+start_game_on_two_desktops() {
+  start_xvfb 1024 768
+  use_desktop 1024 768 1
+  start_window_manager
+  wmctrl -n 2
+  start_game game 50
+}
+
+# wait_splash: until the splash picture shows, centred on the desktop. It
+# shows for 5 s, which a loaded machine's start of the game can take first.
 wait_splash() {
-  local x=$(((DESK_W - 624) / 2)) y=$(((DESK_H - 354) / 2))
-  for _ in $(seq 50); do
-    screen
-    convert "$WORK/screen.bmp" -crop "624x354+$x+$y" +repage "$WORK/splash.png"
-    [ "$(compare -metric AE "$WORK/splash.png" "$PICS/splash.png" null: 2>&1)" = 0 ] && return 0
-    sleep 0.1
-  done
-  fail "the splash did not show"
+  "$SCREEN_WAIT" "$SCALE" 20 shows $(((DESK_W - 624) / 2)) $(((DESK_H - 354) / 2)) 624 354 \
+    "$(as_rgb "$PICS/splash.png")" || fail "the splash did not show"
 }
 
 # wait_meters BANKROLL PAID BET [NAMES]: until the meters show those
-# numbers, for at most 5 s; 1 when they never do.
+# numbers, all in one look, for at most 5 s; 1 when they never do.
 wait_meters() {
-  for _ in $(seq 50); do
-    screen
-    meters_show "$@" && return 0
-    sleep 0.1
-  done
-  return 1
+  "$PICTURES_TOOL" "$PICS" meters "$SET" "$1" "$2" "$3" || fail "cannot draw the meters"
+  local name x y w h areas=()
+  while read -r name x y w h; do
+    [[ " ${4:-bankroll paid bet} " == *" $name "* ]] || continue
+    areas+=($((ORIGIN_X + x)) $((ORIGIN_Y + y)) "$w" "$h" "$PICS/meter_${SET}_$name.rgb")
+  done <"$PICS/meters_$SET.txt"
+  watch_screen 5 shows "${areas[@]}"
 }
 
-# wait_screen_differs PICTURE SECONDS: 0 once the screen differs from it.
+# wait_screen_differs PICTURE SECONDS: 0 once the screen differs from the
+# picture (of the logical desktop).
 wait_screen_differs() {
-  for _ in $(seq $(($2 * 10))); do
-    screen
-    [ "$(compare -metric AE "$1" "$WORK/screen.bmp" null: 2>&1)" != 0 ] && return 0
-    sleep 0.1
-  done
-  return 1
+  watch_screen "$2" differs 0 0 "$DESK_W" "$DESK_H" "$(as_rgb "$1")"
+}
+
+# wait_settled: until the screen stays the same for a second, for at most
+# 10 s; that screen then in screen.bmp. 1 when it keeps changing.
+wait_settled() { within 10 stays_a_second; }
+stays_a_second() {
+  local code=0
+  screen
+  cp "$WORK/screen.bmp" "$WORK/settled.bmp"
+  "$SCREEN_WAIT" "$SCALE" 1 differs 0 0 "$DESK_W" "$DESK_H" "$(as_rgb "$WORK/settled.bmp")" ||
+    code=$?
+  [ "$code" = 1 ]
 }
 
 # wait_screen_same PICTURE SECONDS: 0 once the screen is that picture again.
 wait_screen_same() {
-  for _ in $(seq $(($2 * 10))); do
-    screen
-    [ "$(compare -metric AE "$1" "$WORK/screen.bmp" null: 2>&1)" = 0 ] && return 0
-    sleep 0.1
-  done
-  return 1
+  watch_screen "$2" shows 0 0 "$DESK_W" "$DESK_H" "$(as_rgb "$1")"
 }

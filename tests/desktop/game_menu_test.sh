@@ -3,20 +3,17 @@
 source "$(dirname "$0")/game_lib.sh"
 start_xvfb 1024 768
 use_desktop 1024 768 1
-start_game game 40
+start_game game 55
 click_table 300 200 3
-for _ in $(seq 30); do screen; table_is_new_game || break; sleep 0.1; done
-! table_is_new_game || fail "no menu at the right click"
+wait_table_hidden || fail "no menu at the right click"
 xdotool key Escape
 wait_new_game_table 5
 xdotool mousemove $((ORIGIN_X + 400)) $((ORIGIN_Y + 150)) key F1
-for _ in $(seq 30); do screen; table_is_new_game || break; sleep 0.1; done
-! table_is_new_game || fail "no menu at F1"
+wait_table_hidden || fail "no menu at F1"
 xdotool key Escape
 wait_new_game_table 5
 xdotool key Escape
-for _ in $(seq 30); do screen; table_is_new_game || break; sleep 0.1; done
-! table_is_new_game || fail "no question at Escape"
+wait_table_hidden || fail "no question at Escape"
 xdotool key n
 wait_new_game_table 5
 xdotool key Escape

@@ -13,12 +13,7 @@ wm attributes . -type dock
 wm deiconify .
 TCL
 STARTED+=($!)
-for _ in $(seq 50); do
-  shoot
-  [ "$(pixel 400 590)" = 255,0,0 ] && break
-  sleep 0.1
-done
-[ "$(pixel 400 590)" = 255,0,0 ] || fail "the panel did not show"
+within 5 pixel_is 400 590 255,0,0 || fail "the panel did not show"
 use_desktop 800 600 1
 start_game game 50
 # lowest_row_click I: a click on the bottom row of the I-th button.
@@ -26,11 +21,8 @@ lowest_row_click() { click_table $((565 + 80 * $1 + 36)) 598; }
 lowest_row_click 0
 wait_meters 999 0 1 || fail "a click on the lowest row of Bet One bet nothing"
 lowest_row_click 2
-sleep 2.5
-screen
-for c in $(cards); do [ "$c" -ge 0 ] || fail "a click on the lowest row of Deal dealt nothing"; done
+wait_dealt || fail "a click on the lowest row of Deal dealt nothing"
 lowest_row_click 2
 sleep 2.5
 lowest_row_click 1
-for _ in $(seq 50); do screen; meters_show 0 0 5 bet && break; sleep 0.1; done
-meters_show 0 0 5 bet || fail "a click on the lowest row of Bet Max bet nothing"
+wait_meters 0 0 5 bet || fail "a click on the lowest row of Bet Max bet nothing"

@@ -10,11 +10,6 @@ deal_one_coin_hand
 for size in 800x600 640x480; do
   xrandr -s "$size"
   use_desktop "${size%x*}" "${size#*x}" 1
-  for _ in $(seq 40); do
-    screen
-    [ "$(cards)" = "${dealt[*]}" ] && break
-    sleep 0.1
-  done
-  [ "$(cards)" = "${dealt[*]}" ] || fail "at $size the hand shows $(cards), not ${dealt[*]}"
+  wait_cards shows "${dealt[*]}" || fail "at $size the hand shows $(cards), not ${dealt[*]}"
   meters_show 999 0 1 "bankroll bet" || fail "at $size the meters are wrong"
 done

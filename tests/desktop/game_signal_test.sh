@@ -29,9 +29,7 @@ prefs_whole "during a deal"
 # With no audio device the game is silent and a deal still turns all five.
 SDL_AUDIODRIVER=none-such start_game silent 40
 bet_one_and_deal
-sleep 3
-screen
-for c in $(cards); do [ "$c" -ge 0 ] || fail "with no audio device the deal showed $(cards)"; done
+wait_dealt || fail "with no audio device the deal showed ${dealt[*]}"
 kill -TERM "$(child_of "$GAME")"
 wait_exit "$GAME"
 [ "$CODE" = 0 ] || fail "with no audio device the game ended with $CODE"

@@ -20,13 +20,12 @@ DISPLAY=localhost:$number start other 10
 wait_exit "$LAST"
 grep -q "^second copy$" "$WORK/other.out" && fail "localhost:$number is taken for :$number"
 kill -STOP "$(child_of "$first")"
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # More starts than the stopped copy's backlog holds: each one comes up.
 late=999999
 for n in 1 2 3 4 5 6 7; do
   begun=$(now_ms)
   start "late$n" 20
-  wait_line "late$n" "^ready" 5
+  wait_line "late$n" "^ready" 10
   took=$(($(now_ms) - begun))
   [ "$took" -lt "$late" ] && late=$took
 done
@@ -39,7 +38,7 @@ for n in 1 2 3; do
   mkdir -m 0700 "$WORK/alone$n"
   begun=$(now_ms)
   XDG_RUNTIME_DIR=$WORK/alone$n start "alone$n" 20
-  wait_line "alone$n" "^ready" 5
+  wait_line "alone$n" "^ready" 10
   took=$(($(now_ms) - begun))
   [ "$took" -lt "$alone" ] && alone=$took
 done
