@@ -14,9 +14,8 @@ PREFS="$USER_FOLDER/AppData/Roaming/Tallowmere Poker/dmrpfs.pfs"
 # prefs_are HEX: 0 when the preferences file holds those bytes.
 prefs_are() { [ "$(od -An -tx1 "$PREFS" 2>/dev/null | tr -d ' \n')" = "$1" ]; }
 
-# options_menu NAME: the Options submenu opened by keys, Auto Hold
-# highlighted; the settled screen in $WORK/NAME.bmp.
-options_menu() {
+# open_options: the Options submenu opened by keys, Auto Hold highlighted.
+open_options() {
   xdotool key F1
   sleep 0.3
   xdotool key Down Down
@@ -24,6 +23,10 @@ options_menu() {
   xdotool key Right
   sleep 0.2
   xdotool key End Up
+}
+# options_menu NAME: open_options, the settled screen in $WORK/NAME.bmp.
+options_menu() {
+  open_options
   wait_settled || fail "the Options submenu kept changing"
   cp "$WORK/screen.bmp" "$WORK/$1.bmp"
 }
@@ -46,9 +49,7 @@ quit_with_yes
 
 start_game second 55
 xdotool mousemove 2 2
-options_menu kept
-same_screen kept unchecked || fail "the next start did not show Auto Hold off"
+open_options
+wait_screen_same "$WORK/unchecked.bmp" 5 || fail "the next start did not show Auto Hold off"
 prefs_are 0000000001000000 || fail "the next start changed the preferences: $(od -An -tx1 "$PREFS")"
-xdotool key Escape Escape
-wait_new_game_table 5
-quit_with_yes
+# The first start's quit has shown the way out; this game ends with the test.
