@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-liberation2 fonts-dejavu-core fonts-kaushanscript
   xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox weston wmctrl tk libxrandr-dev libxdamage-dev
+  xfwm4 xfce4-panel dbus-daemon
   appstream desktop-file-utils dpkg-dev file procps lintian man-db python3 util-linux strace
 )
 

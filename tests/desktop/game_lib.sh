@@ -220,6 +220,31 @@ start_game() {
   wait_new_game_table 10
 }
 
+# expect_game_window_at GEOMETRY: the game's window, found by its title (in
+# GAME_WINDOW), lies at GEOMETRY (WxH+X+Y).
+expect_game_window_at() {
+  GAME_WINDOW=$(xdotool search --name '^Tallowmere Poker' | head -n 1)
+  [ -n "$GAME_WINDOW" ] || fail "the game's window has no title"
+  local geometry
+  geometry=$(xwininfo -id "$GAME_WINDOW" | awk '/-geometry/ { print $2 }')
+  [ "$geometry" = "$1" ] || fail "the game's window is at $geometry"
+}
+
+# play_lowest_rows: on a new game's 800 x 600 table, a click on the lowest
+# row of each button plays: Bet One bets, Deal deals and draws, Bet Max bets.
+play_lowest_rows() {
+  lowest_row_click 0
+  wait_meters 999 0 1 || fail "a click on the lowest row of Bet One bet nothing"
+  lowest_row_click 2
+  wait_dealt || fail "a click on the lowest row of Deal dealt nothing"
+  lowest_row_click 2
+  sleep 2.5
+  lowest_row_click 1
+  wait_meters 0 0 5 bet || fail "a click on the lowest row of Bet Max bet nothing"
+}
+# lowest_row_click I: a click on the bottom row of the I-th button.
+lowest_row_click() { click_table $((565 + 80 * $1 + 36)) 598; }
+
 # wait_table_hidden: until the new game's table is no longer whole on the
 # screen (a menu, a box or another window over it), for at most 3 s; 1
 # when it stays.

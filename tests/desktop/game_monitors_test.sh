@@ -9,10 +9,7 @@ xrandr --output screen --primary
 start_window_manager
 use_desktop 1024 768 1
 start_game game 50
-GAME_WINDOW=$(xdotool search --name '^Tallowmere Poker' | head -n 1)
-[ -n "$GAME_WINDOW" ] || fail "the game's window has no title"
-geometry=$(xwininfo -id "$GAME_WINDOW" | awk '/-geometry/ { print $2 }')
-[ "$geometry" = 1024x768+0+0 ] || fail "the game's window is at $geometry"
+expect_game_window_at 1024x768+0+0
 xprop -id "$GAME_WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN ||
   fail "the window is no fullscreen one: $(xprop -id "$GAME_WINDOW" _NET_WM_STATE)"
 click_button 0

@@ -16,13 +16,4 @@ STARTED+=($!)
 within 5 pixel_is 400 590 255,0,0 || fail "the panel did not show"
 use_desktop 800 600 1
 start_game game 50
-# lowest_row_click I: a click on the bottom row of the I-th button.
-lowest_row_click() { click_table $((565 + 80 * $1 + 36)) 598; }
-lowest_row_click 0
-wait_meters 999 0 1 || fail "a click on the lowest row of Bet One bet nothing"
-lowest_row_click 2
-wait_dealt || fail "a click on the lowest row of Deal dealt nothing"
-lowest_row_click 2
-sleep 2.5
-lowest_row_click 1
-wait_meters 0 0 5 bet || fail "a click on the lowest row of Bet Max bet nothing"
+play_lowest_rows
