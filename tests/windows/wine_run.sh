@@ -15,4 +15,10 @@ header=$(od -An -tu4 -j 60 -N 4 "$WINE_GAME" | tr -d ' ')
 machine=$(od -An -tx2 -j $((header + 4)) -N 2 "$WINE_GAME" | tr -d ' ')
 loader=/usr/lib/wine/wine
 [ "$machine" = 8664 ] && loader=/usr/lib/wine/wine64
+# Wine gives a program started from here the prefix's own APPDATA, and
+# keeps what a Windows program hands its child: WINE_APPDATA (without
+# blanks), when set, reaches the game through cmd.
+if [ -n "${WINE_APPDATA:-}" ]; then
+  exec "$loader" cmd /c set "APPDATA=$WINE_APPDATA&&" "$("$loader" winepath -w "$WINE_GAME")" "$@"
+fi
 exec "$loader" "$WINE_GAME" "$@"
