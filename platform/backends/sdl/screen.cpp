@@ -3,7 +3,6 @@
 // The desktop: one borderless window over the whole display, showing the
 // composed screen rectangle by rectangle, scaled by a whole number on a
 // large display.
-#include <malloc.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -242,10 +241,6 @@ void ShowMainTitle() {
 }  // namespace
 
 int BackendStart() {
-  // Large blocks (a framebuffer a box needs while it shows, a picture)
-  // go back to the system when freed: glibc would raise its threshold at
-  // the first such free and keep the later ones resident in its heap.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   SetHints();
   if (!StartVideo()) return 0;
   ChooseFramebuffer();
