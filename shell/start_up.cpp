@@ -1,10 +1,8 @@
 #include "shell/start_up.h"
 
 #include "engine/random.h"
-#include "platform/font.h"
 #include "platform/running_copy.h"
 #include "platform/screen.h"
-#include "platform/window_frame.h"
 #include "play/new_game.h"
 #include "services/main_window.h"
 #include "services/pointer_input.h"
@@ -43,9 +41,6 @@ void RunPaletteStep() {
 int InitInstance(int, int showCommand) {
   ShowCommand = showCommand;
   ResetProgramState();
-  // The dialogs' font, which the splash's layout measures, is set up while
-  // the display starts.
-  FontPrepare(SystemFont(0));
   // The splash is the first picture the display shows: nothing of the
   // desktop, the window or the dialog's frame is shown before it is whole.
   ScreenHoldPresents();

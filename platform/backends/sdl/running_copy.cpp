@@ -163,6 +163,9 @@ AskResult AskRunningCopy(const Marker& marker) {
   }
 }
 
+// The socket this copy listens on, until its listener has taken it.
+int heldSocket = -1;
+
 // The socket file this copy holds, removed at a clean exit when it is still
 // the one bound.
 Marker heldFile;
@@ -201,7 +204,9 @@ int HoldMarker(const Marker& marker) {
     return -1;
   }
   RemoveAtExit(marker);
-  std::thread(Listen, fd).detach();
+  // A second start's connection waits in the backlog until the listener
+  // starts (SdlRunningCopyListen).
+  heldSocket = fd;
   return 1;
 }
 
@@ -252,3 +257,9 @@ void SdlBroughtForward() {
 }
 
 void SdlRunningCopyWakeable(int on) { wakeable.store(on); }
+
+void SdlRunningCopyListen() {
+  if (heldSocket < 0) return;
+  std::thread(Listen, heldSocket).detach();
+  heldSocket = -1;
+}

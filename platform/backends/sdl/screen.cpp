@@ -10,10 +10,12 @@
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/font.h"
 #include "platform/icon_image.h"
 #include "platform/palette.h"
 #include "platform/pixel_rows.h"
 #include "platform/screen.h"
+#include "platform/window_frame.h"
 #include "platform/desktop_scale.h"
 #include "platform/desktop_window.h"
 #include "platform/display_change.h"
@@ -242,7 +244,13 @@ void ShowMainTitle() {
 
 int BackendStart() {
   SetHints();
+  // No thread starts before SDL's video: X's parse of the compose file,
+  // getc by getc, takes a lock for each character once a thread exists.
   if (!StartVideo()) return 0;
+  SdlRunningCopyListen();
+  // The dialogs' font, which the splash's layout measures, is set up while
+  // the window opens and shows black.
+  FontPrepare(SystemFont(0));
   ChooseFramebuffer();
   if (IsInvisibleDriver(SDL_GetCurrentVideoDriver())) {
     ReportNoDisplay("only an invisible video driver is available");
