@@ -23,16 +23,25 @@ async function toSplash() {
   return ms;
 }
 
-// Seconds of the renderer's main thread over 10 s idle, and its JS heap.
+// Seconds of the renderer's main thread over 10 s idle, and its live JS
+// heap. The garbage of the pixels read before (a copy of the canvas per
+// look) is collected first, so that neither its collection falls in the
+// idle window nor it counts as the page's heap; and the window opens 5 s
+// later, once the browser has stored the program's optimised code in its
+// cache (one task of about 3 ms, a few seconds after the load, which is
+// the browser's and not the game's).
 async function idle(page) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Performance.enable');
   const read = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics
     .map(m => [m.name, m.value]));
+  await cdp.send('HeapProfiler.collectGarbage');
+  await page.waitForTimeout(5000);
   const before = await read();
   await page.waitForTimeout(10000);
   const after = await read();
-  return { cpu: after.TaskDuration - before.TaskDuration, heap: after.JSHeapUsedSize };
+  await cdp.send('HeapProfiler.collectGarbage');
+  return { cpu: after.TaskDuration - before.TaskDuration, heap: (await read()).JSHeapUsedSize };
 }
 
 const splash = [];

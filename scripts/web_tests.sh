@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The game in a page, tested: the page built by scripts/web.sh, driven in
+# The game in a page, tested: the page built by scripts/web.sh, its
+# backend's symbols checked against the backend contract, the page driven in
 # Debian's Chromium by the end-to-end tests of tests/web (playwright-core
 # from npm, at the version its lock file names, into build/web-tests), whose
 # pictures come from the Linux test build's driver; and the unit tests that
@@ -11,6 +12,10 @@ source scripts/setup_web.sh
 export NODE_PATH=/usr/share/nodejs
 
 bash scripts/web.sh
+# The page's backend defines only what the backend contract declares, as
+# the other backends' structure tests check of theirs.
+bash tests/structure/backend_symbols_test.sh emnm . \
+  build/web-build/platform/backends/web/CMakeFiles/platform_web.dir/*.o
 mkdir -p build/web-tests
 cp tests/web/package.json tests/web/package-lock.json build/web-tests/
 npm ci --prefix build/web-tests --no-audit --no-fund --loglevel=error
