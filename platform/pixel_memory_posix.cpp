@@ -21,7 +21,10 @@ size_t MappedLength(size_t size) { return (size + Page - 1) & ~(Page - 1); }
 unsigned char* PixelMemoryAllocate(size_t size) {
   if (size < OwnMappingFrom) return static_cast<unsigned char*>(std::calloc(size, 1));
   // Mapped a huge page longer than asked, then trimmed to start on a huge
-  // page's boundary, so that the system can back it with huge pages.
+  // page's boundary, so that the system can back it with huge pages. One
+  // page after the end stays mapped with no access: a write past a surface
+  // faults there, as the heap's checkers would have caught it, instead of
+  // landing in the next mapping.
   const size_t length = MappedLength(size);
   void* mapped =
       mmap(nullptr, length + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -30,7 +33,9 @@ unsigned char* PixelMemoryAllocate(size_t size) {
   const uintptr_t start = (base + HugePage - 1) & ~(HugePage - 1);
   const size_t head = start - base;
   if (head > 0) munmap(mapped, head);
-  munmap(reinterpret_cast<void*>(start + length), HugePage - head);
+  const uintptr_t guard = start + length;
+  mprotect(reinterpret_cast<void*>(guard), Page, PROT_NONE);
+  if (HugePage - head > Page) munmap(reinterpret_cast<void*>(guard + Page), HugePage - head - Page);
 #ifdef MADV_HUGEPAGE
   madvise(reinterpret_cast<void*>(start), length, MADV_HUGEPAGE);
 #endif
@@ -41,6 +46,6 @@ void PixelMemoryRelease(unsigned char* pixels, size_t size) {
   if (size < OwnMappingFrom) {
     std::free(pixels);
   } else if (pixels != nullptr) {
-    munmap(pixels, MappedLength(size));
+    munmap(pixels, MappedLength(size) + Page);
   }
 }

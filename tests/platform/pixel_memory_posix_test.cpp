@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/surface.h"
 
@@ -30,7 +33,32 @@ void RaiseHeapThreshold() {
   std::free(block);
 }
 
+// The permissions of the mapping that holds address, as /proc/self/maps
+// gives them ("rw-p"), or empty when nothing is mapped there.
+std::string MappingAt(const void* address) {
+  std::FILE* f = std::fopen("/proc/self/maps", "r");
+  if (f == nullptr) return "";
+  const auto at = reinterpret_cast<uintptr_t>(address);
+  uintptr_t from = 0, to = 0;
+  char permissions[5] = {};
+  std::string found;
+  while (std::fscanf(f, "%" SCNxPTR "-%" SCNxPTR " %4s%*[^\n]", &from, &to, permissions) == 3) {
+    if (at >= from && at < to) found = permissions;
+  }
+  std::fclose(f);
+  return found;
+}
+
 }  // namespace
+
+TEST(PixelMemory, AWritePastAFullScreenSurfaceFaultsOnAPageWithNoAccess) {
+  Surface s;
+  ASSERT_EQ(SurfaceCreate(&s, 1024, 768, 24), 1);
+  const size_t size = static_cast<size_t>(s.stride) * s.height;
+  EXPECT_EQ(MappingAt(s.pixels + size - 1), "rw-p");
+  EXPECT_EQ(MappingAt(s.pixels + size), "---p");
+  SurfaceFree(&s);
+}
 
 TEST(PixelMemory, AFreedFullScreenSurfaceGoesBackToTheSystem) {
   RaiseHeapThreshold();
