@@ -34,8 +34,10 @@ namespace {
 
 constexpr char Request[] = "raise\n";
 constexpr char Reply[] = "ok\n";
-// The whole check of a second start, connect and answer, takes at most this.
-constexpr uint32_t AskLimitMs = 200;
+// The whole check of a second start, connect and answer, takes at most this:
+// a copy still starting listens only once SDL's video is up, and then waits
+// up to ForwardWaitLimit for its window, so a loaded machine needs room.
+constexpr uint32_t AskLimitMs = 500;
 // A copy that has bound the name may not listen yet: refused connections
 // are tried again this often before the marker is taken for a stale one.
 constexpr int RefusedTries = 3;
