@@ -71,6 +71,12 @@ int FontMeasureText(const FontSpec& spec, const char* text, int count);
 void FontDrawText(Surface& target, const FontSpec& spec, int x, int y, const char* text, int count,
                   uint32_t color, int align, const PaletteEntry* targetColors);
 
+// Called by a backend as its display opens: where the fonts need setting
+// up (fontconfig's configuration, the face of spec), begins that on a
+// thread of its own, so that it overlaps the window's opening; the first
+// call below waits for it to finish. Elsewhere, nothing.
+void FontPrepare(const FontSpec& spec);
+
 // The family name of the installed font that spec maps to, such as
 // "Liberation Sans"; empty when none is installed. For tests and reports.
 const char* FontResolvedFamily(const FontSpec& spec);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/font_align.h"
@@ -81,7 +82,16 @@ int fallbackCount = 0;
 FT_Library library = nullptr;
 int fontconfigReady = 0;
 
+// Sets the fonts up while the display starts (FontPrepare); nothing else
+// touches them until it has been joined.
+std::thread preparing;
+
+void WaitForPreparation() {
+  if (preparing.joinable()) preparing.join();
+}
+
 void ShutDownFonts() {
+  WaitForPreparation();
   for (int i = 0; i < resolvedCount; ++i) {
     if (resolved[i].face != nullptr) FT_Done_Face(resolved[i].face);
     resolved[i] = ResolvedFont{};
@@ -206,6 +216,12 @@ ResolvedFont* Resolve(const FontSpec& spec) {
     entry.face = nullptr;
   }
   return entry.face != nullptr ? &entry : nullptr;
+}
+
+// Resolve for the calls from outside, once the preparation is over.
+ResolvedFont* ResolveReady(const FontSpec& spec) {
+  WaitForPreparation();
+  return Resolve(spec);
 }
 
 int CharHeight(const FontSpec& spec) {
@@ -414,13 +430,13 @@ void DecorationLines(FT_Face face, int charHeight, int width, const FontSpec& sp
 }  // namespace
 
 FontMetrics FontGetMetrics(const FontSpec& spec) {
-  ResolvedFont* font = Resolve(spec);
+  ResolvedFont* font = ResolveReady(spec);
   if (font == nullptr) return FontMetrics{};
   return MetricsOf(font->face, CharHeight(spec));
 }
 
 int FontMeasureText(const FontSpec& spec, const char* text, int count) {
-  ResolvedFont* font = Resolve(spec);
+  ResolvedFont* font = ResolveReady(spec);
   const int length = TextLength(text, count);
   if (font == nullptr || length == 0) return 0;
   Prepare(font, spec, 0.0);
@@ -436,7 +452,7 @@ int FontMeasureText(const FontSpec& spec, const char* text, int count) {
 
 void FontDrawText(Surface& target, const FontSpec& spec, int x, int y, const char* text, int count,
                   uint32_t color, int align, const PaletteEntry* targetColors) {
-  ResolvedFont* font = Resolve(spec);
+  ResolvedFont* font = ResolveReady(spec);
   const int length = TextLength(text, count);
   if (font == nullptr || length == 0 || target.pixels == nullptr) return;
   const int charHeight = CharHeight(spec);
@@ -473,7 +489,20 @@ void FontDrawText(Surface& target, const FontSpec& spec, int x, int y, const cha
   DecorationLines(face, charHeight, width, spec, base, target, value);
 }
 
+void FontPrepare(const FontSpec& spec) {
+  if (preparing.joinable() || fontconfigReady) return;
+  // An exit before the first text still waits for the thread.
+  std::atexit(WaitForPreparation);
+  // The face's name is the caller's; the thread keeps its own copy.
+  std::string face = spec.faceName != nullptr ? spec.faceName : "";
+  FontSpec prepared = spec;
+  preparing = std::thread([face = std::move(face), prepared]() mutable {
+    prepared.faceName = face.c_str();
+    Resolve(prepared);
+  });
+}
+
 const char* FontResolvedFamily(const FontSpec& spec) {
-  ResolvedFont* font = Resolve(spec);
+  ResolvedFont* font = ResolveReady(spec);
   return font != nullptr ? font->family.c_str() : "";
 }

@@ -213,4 +213,7 @@ void FontDrawText(Surface& target, const FontSpec& spec, int x, int y, const cha
   }
 }
 
+// The page's fonts are the browser's, ready before the program starts.
+void FontPrepare(const FontSpec&) {}
+
 const char* FontResolvedFamily(const FontSpec& spec) { return Family(spec); }

@@ -257,6 +257,9 @@ void FontDrawText(Surface& target, const FontSpec& spec, int x, int y, const cha
           value);
 }
 
+// GDI's fonts need no setting up of ours.
+void FontPrepare(const FontSpec&) {}
+
 const char* FontResolvedFamily(const FontSpec& spec) {
   CachedFont* font = Resolve(spec);
   return font != nullptr ? font->family.c_str() : "";

@@ -2,7 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
+
+#include "platform/pixel_memory.h"
 
 // Larger sides are refused so that stride x height stays far from overflow.
 static constexpr int MaxSurfaceSide = 16384;
@@ -17,14 +18,15 @@ int SurfaceCreate(Surface* s, int width, int height, int bitCount) {
   if (width <= 0 || height <= 0 || width > MaxSurfaceSide || height > MaxSurfaceSide) return 0;
   if (bitCount != 8 && bitCount != 24) return 0;
   const int stride = SurfaceStride(width, bitCount);
-  auto* pixels = static_cast<unsigned char*>(std::calloc(static_cast<size_t>(stride) * height, 1));
+  unsigned char* pixels = PixelMemoryAllocate(static_cast<size_t>(stride) * height);
   if (pixels == nullptr) return 0;
   *s = Surface{width, height, bitCount, stride, pixels};
   return 1;
 }
 
 void SurfaceFree(Surface* s) {
-  std::free(s->pixels);
+  if (s->pixels != nullptr)
+    PixelMemoryRelease(s->pixels, static_cast<size_t>(s->stride) * s->height);
   *s = Surface{};
 }
 

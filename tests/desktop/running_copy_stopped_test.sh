@@ -29,7 +29,7 @@ for n in 1 2 3 4 5 6 7; do
   took=$(($(now_ms) - begun))
   [ "$took" -lt "$late" ] && late=$took
 done
-# The wait for the stopped copy is short (200 ms): the fastest start that
+# The wait for the stopped copy is short (500 ms): the fastest start that
 # met it came up less than a second after the fastest of starts that meet
 # no copy (each in a runtime folder of its own), the best of several of
 # each so that a busy machine weighs on both alike.

@@ -34,8 +34,10 @@ namespace {
 
 constexpr char Request[] = "raise\n";
 constexpr char Reply[] = "ok\n";
-// The whole check of a second start, connect and answer, takes at most this.
-constexpr uint32_t AskLimitMs = 200;
+// The whole check of a second start, connect and answer, takes at most this:
+// a copy still starting listens only once SDL's video is up, and then waits
+// up to ForwardWaitLimit for its window, so a loaded machine needs room.
+constexpr uint32_t AskLimitMs = 500;
 // A copy that has bound the name may not listen yet: refused connections
 // are tried again this often before the marker is taken for a stale one.
 constexpr int RefusedTries = 3;
@@ -163,6 +165,9 @@ AskResult AskRunningCopy(const Marker& marker) {
   }
 }
 
+// The socket this copy listens on, until its listener has taken it.
+int heldSocket = -1;
+
 // The socket file this copy holds, removed at a clean exit when it is still
 // the one bound.
 Marker heldFile;
@@ -201,7 +206,9 @@ int HoldMarker(const Marker& marker) {
     return -1;
   }
   RemoveAtExit(marker);
-  std::thread(Listen, fd).detach();
+  // A second start's connection waits in the backlog until the listener
+  // starts (SdlRunningCopyListen).
+  heldSocket = fd;
   return 1;
 }
 
@@ -252,3 +259,9 @@ void SdlBroughtForward() {
 }
 
 void SdlRunningCopyWakeable(int on) { wakeable.store(on); }
+
+void SdlRunningCopyListen() {
+  if (heldSocket < 0) return;
+  std::thread(Listen, heldSocket).detach();
+  heldSocket = -1;
+}

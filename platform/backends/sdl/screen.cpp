@@ -3,7 +3,6 @@
 // The desktop: one borderless window over the whole display, showing the
 // composed screen rectangle by rectangle, scaled by a whole number on a
 // large display.
-#include <malloc.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -11,10 +10,12 @@
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/font.h"
 #include "platform/icon_image.h"
 #include "platform/palette.h"
 #include "platform/pixel_rows.h"
 #include "platform/screen.h"
+#include "platform/window_frame.h"
 #include "platform/desktop_scale.h"
 #include "platform/desktop_window.h"
 #include "platform/display_change.h"
@@ -242,12 +243,14 @@ void ShowMainTitle() {
 }  // namespace
 
 int BackendStart() {
-  // Large blocks (a framebuffer a box needs while it shows, a picture)
-  // go back to the system when freed: glibc would raise its threshold at
-  // the first such free and keep the later ones resident in its heap.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   SetHints();
+  // No thread starts before SDL's video: X's parse of the compose file,
+  // getc by getc, takes a lock for each character once a thread exists.
   if (!StartVideo()) return 0;
+  SdlRunningCopyListen();
+  // The dialogs' font, which the splash's layout measures, is set up while
+  // the window opens and shows black.
+  FontPrepare(SystemFont(0));
   ChooseFramebuffer();
   if (IsInvisibleDriver(SDL_GetCurrentVideoDriver())) {
     ReportNoDisplay("only an invisible video driver is available");

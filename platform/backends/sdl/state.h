@@ -104,5 +104,9 @@ void SdlBroughtForward();
 // copy then also wakes a waiting input pump.
 void SdlRunningCopyWakeable(int wakeable);
 
+// Called once SDL's video has started: the listener for a second copy's
+// requests starts on a thread of its own (until then its connection waits).
+void SdlRunningCopyListen();
+
 // The event type that only wakes a waiting input pump.
 constexpr Uint32 SdlWakeEvent = SDL_USEREVENT;

@@ -27,6 +27,8 @@ class RunningCopyAnswerTest : public ::testing::Test {
     setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
     name = "answer-test-" + std::to_string(getpid());
     ASSERT_EQ(BackendClaimRunningCopy(name.c_str()), 1);
+    // As the backend's start does once SDL's video is up.
+    SdlRunningCopyListen();
   }
 
   // A second start's connection, its request sent; -1 when it cannot be made.

@@ -1,0 +1,10 @@
+// A page's memory only grows: the heap is as good as any mapping.
+#include <cstdlib>
+
+#include "platform/pixel_memory.h"
+
+unsigned char* PixelMemoryAllocate(size_t size) {
+  return static_cast<unsigned char*>(std::calloc(size, 1));
+}
+
+void PixelMemoryRelease(unsigned char* pixels, size_t) { std::free(pixels); }
