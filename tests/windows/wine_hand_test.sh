@@ -7,7 +7,7 @@ source "$(dirname "$0")/wine_lib.sh"
 start_xvfb 1024 768
 use_desktop 1024 768 1
 start_game game 50
-# The new game's sound has played through the wave-out device meanwhile.
+# The new game's sound has played through PlaySound meanwhile.
 [ "$(loud_samples)" -gt 100 ] || fail "the new game's sound did not reach the audio device"
 click_button 1
 wait_dealt 5

@@ -2,7 +2,7 @@
 //   [x] screen (screen.cpp): one popup window over the primary monitor
 //   [x] input (input.cpp, keys.cpp): the window procedure's messages
 //   [x] clock (clock.cpp): the performance counter
-//   [x] sound (sound.cpp): a wave-out device, from the program's data
+//   [x] sound (sound.cpp): PlaySound from memory
 //   [x] message boxes' hooks (boxes.cpp)
 //   [x] running copy (running_copy.cpp): a named mutex
 //   [x] replaces the message boxes (boxes.cpp, MessageBoxA) and the file
