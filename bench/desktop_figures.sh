@@ -54,30 +54,11 @@ mkdir -p "$XDG_CONFIG_HOME"
 
 baseline=build/figures/bench/bare_sdl_window
 
-# measure_deal: the deal's time on a fresh start, appended to $WORK/deal_ms.
-measure_deal() {
-  start_xvfb
-  "$watch" 512 384 "$SPLASH_COLOR" "$program" >"$WORK/watch" 2>"$WORK/program.err"
-  read -r _ game _ <"$WORK/watch"
-  sleep 0.5
-  xdotool mousemove 512 384 click 1
-  wait_change "$card_x" "$card_y"
-  sleep 1
-  build/figures/bench/change_watch "$fifth_x" "$card_y" 2 \
-    xdotool mousemove "$bet_max_x" "$deal_y" click 1 >>"$WORK/deal_ms"
-  end_program "$game"
-  game=""
-  stop_xvfb
-}
 SPLASH_COLOR=$(splash_color "$watch" "$program")
 for run in $(seq "$RUNS"); do
   measure_baseline "$watch" "$baseline"
   measure_run "$watch" "$program"
-  [ "$mode" = --probe ] || measure_deal
+  [ "$mode" = --probe ] || measure_deal "$watch" "$program" build/figures/bench/change_watch
   echo "run $run done" >&2
 done
 report 1.3 25 "bare SDL2"
-if [ "$mode" != --probe ]; then
-  printf '%-16s %10s %s\n' "deal time" "$(median <"$WORK/deal_ms") ms" \
-    "Bet Max to the fifth card's face"
-fi

@@ -147,6 +147,26 @@ measure_baseline() {
   stop_xvfb
 }
 
+# measure_deal WATCH PROGRAM CHANGE_WATCH: the deal's time on a fresh start,
+# appended to $WORK/deal_ms: from a Bet Max click on the new game's table to
+# the fifth card's face (its place turns to the back first: the second
+# change of its middle pixel, which CHANGE_WATCH times). Where BEFORE_WATCH
+# names a function, it runs once the X server is up.
+measure_deal() {
+  start_xvfb
+  [ -n "${BEFORE_WATCH:-}" ] && "$BEFORE_WATCH"
+  "$1" 512 384 "$SPLASH_COLOR" "$2" >"$WORK/watch" 2>"$WORK/program.err"
+  read -r _ game _ <"$WORK/watch"
+  sleep 0.5
+  xdotool mousemove 512 384 click 1
+  wait_change "$card_x" "$card_y"
+  sleep 1
+  "$3" "$fifth_x" "$card_y" 2 xdotool mousemove "$bet_max_x" "$deal_y" click 1 >>"$WORK/deal_ms"
+  end_program "$game"
+  game=""
+  stop_xvfb
+}
+
 # measure_run WATCH PROGRAM: one run: the program started under the screen
 # watcher on a fresh X server, its figures appended to the files in $WORK,
 # the program ended and the server stopped. Where BEFORE_WATCH names a
@@ -262,4 +282,8 @@ report() {
   fi
   printf '%-16s %10s %s\n' "peak memory" "$(median <"$WORK/memory") MB" "at most $2 MB, on the table"
   printf '%-16s %10s %s\n' "$3 peak" "$(median <"$WORK/baseline_memory") MB" "its picture shown"
+  if [ -s "$WORK/deal_ms" ]; then
+    printf '%-16s %10s %s\n' "deal time" "$(median <"$WORK/deal_ms") ms" \
+      "Bet Max to the fifth card's face"
+  fi
 }

@@ -5,8 +5,10 @@
 # window program (bench/bare_win32_window.cpp): exec to splash and the
 # baseline's exec to picture, their ratio, what was drawn before the
 # splash, idle (and the Wine server's CPU over the same 10 s), deal, held
-# button, peak memory. The game's process is the one Wine runs the .exe in;
-# the Wine prefix is made before the first run. Each program starts on a
+# button, peak memory, and the deal's time from Bet Max to the fifth card's
+# face on a start of its own (as bench/desktop_figures.sh takes it). The
+# game's process is the one Wine runs the .exe in; the Wine prefix is made
+# before the first run. Each program starts on a
 # warm Wine server (one that has just run the baseline once on the same X
 # server), or with "fresh" on a server of its own, whose start then counts.
 #   bash bench/windows_figures.sh                the i686 build, the release
@@ -20,7 +22,7 @@ server=${2:-warm}
 mode=game
 
 cmake -S . -B build/figures -G Ninja -DCMAKE_BUILD_TYPE=Release -DPOKER_BENCHMARKS=ON >/dev/null
-cmake --build build/figures --target screen_watch >/dev/null
+cmake --build build/figures --target screen_watch change_watch >/dev/null
 watch=build/figures/bench/screen_watch
 cross=build/figures-$arch
 # The toolchain is named only when the build folder is made.
@@ -82,6 +84,7 @@ SPLASH_COLOR=$(splash_color "$OLDPWD/$watch" "$run_wine")
 for run in $(seq "$RUNS"); do
   WINE_GAME=$bare_exe measure_baseline "$OLDPWD/$watch" "$run_wine"
   measure_run "$OLDPWD/$watch" "$run_wine"
+  measure_deal "$OLDPWD/$watch" "$run_wine" "$OLDPWD/build/figures/bench/change_watch"
   echo "run $run done" >&2
 done
 end_server

@@ -40,3 +40,35 @@ else()
 endif()
 set(POKER_PACKAGES_DIR ${PROJECT_BINARY_DIR}/packages)
 set(POKER_INSTALLER ${POKER_PACKAGES_DIR}/${POKER_PACKAGE_NAME}-setup.exe)
+
+# poker_delay_import(NAME DLL FUNCTION:BYTES...): an interface library NAME
+# through which DLL is loaded at the first call of one of its FUNCTIONs
+# instead of at start. BYTES are the function's argument bytes, which the
+# 32-bit names carry. dlltool makes the delay-load import library; it runs in
+# the build folder with bare names, as it names its symbols after the
+# output's path, which stays out of the program that way.
+find_program(POKER_DLLTOOL NAMES ${MINGW_TRIPLE}-dlltool REQUIRED)
+function(poker_delay_import name dll)
+  set(def "LIBRARY ${dll}.dll\nEXPORTS\n")
+  foreach(entry ${ARGN})
+    string(REPLACE ":" ";" parts ${entry})
+    list(GET parts 0 function)
+    list(GET parts 1 bytes)
+    if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+      string(APPEND def "${function}@${bytes}\n")
+    else()
+      string(APPEND def "${function}\n")
+    endif()
+  endforeach()
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${dll}_delay.def CONTENT "${def}")
+  set(lib ${CMAKE_CURRENT_BINARY_DIR}/lib${dll}_delay.a)
+  add_custom_command(OUTPUT ${lib}
+                     COMMAND ${POKER_DLLTOOL} --kill-at --input-def ${dll}_delay.def
+                             --dllname ${dll}.dll --output-delaylib lib${dll}_delay.a
+                     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                     DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${dll}_delay.def VERBATIM)
+  add_custom_target(${name}_lib DEPENDS ${lib})
+  add_library(${name} INTERFACE)
+  add_dependencies(${name} ${name}_lib)
+  target_link_libraries(${name} INTERFACE ${lib} delayimp)
+endfunction()

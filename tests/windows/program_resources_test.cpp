@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <set>
@@ -92,28 +93,45 @@ TEST_P(ProgramResourcesTest, TheVersionNamesTheProgram) {
   }
 }
 
-// Every DLL the program imports is one of Windows' own: no C++ runtime,
-// libgcc or thread library needs to lie beside it.
-TEST_P(ProgramResourcesTest, OnlyTheSystemsDllsAreImported) {
+// The DLLs in the program's import table, the ones loaded with it, in
+// lower case.
+std::vector<std::string> ImportedDlls(const char* program) {
+  std::vector<std::string> names;
   const auto* base = reinterpret_cast<const unsigned char*>(
-      LoadLibraryExA(BuiltProgram(GetParam()).c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES));
-  ASSERT_NE(base, nullptr);
+      LoadLibraryExA(BuiltProgram(program).c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES));
+  if (base == nullptr) return names;
   const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
   const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
   const IMAGE_DATA_DIRECTORY& imports =
       nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+  for (auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
+       entry->Name != 0; ++entry) {
+    std::string name = reinterpret_cast<const char*>(base + entry->Name);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    names.push_back(name);
+  }
+  FreeLibrary(reinterpret_cast<HMODULE>(const_cast<unsigned char*>(base)));
+  return names;
+}
+
+// Every DLL the program imports is one of Windows' own: no C++ runtime,
+// libgcc or thread library needs to lie beside it.
+TEST_P(ProgramResourcesTest, OnlyTheSystemsDllsAreImported) {
   const std::set<std::string> system = {"advapi32.dll", "comdlg32.dll", "gdi32.dll",
                                         "kernel32.dll", "msvcrt.dll",   "ole32.dll",
                                         "shell32.dll",  "user32.dll",   "winmm.dll"};
-  int count = 0;
-  for (auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
-       entry->Name != 0; ++entry, ++count) {
-    std::string name = reinterpret_cast<const char*>(base + entry->Name);
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    EXPECT_TRUE(system.count(name)) << name;
-  }
-  EXPECT_GT(count, 0);
-  FreeLibrary(reinterpret_cast<HMODULE>(const_cast<unsigned char*>(base)));
+  const std::vector<std::string> dlls = ImportedDlls(GetParam());
+  for (const std::string& name : dlls) EXPECT_TRUE(system.count(name)) << name;
+  EXPECT_FALSE(dlls.empty());
+}
+
+// The game starts with only what its splash needs: the file dialogs, the
+// shell's folder look-up and the sound library load at their first use.
+TEST(GameImportsTest, LibrariesOfLaterUseLoadWhenFirstCalled) {
+  const std::vector<std::string> dlls = ImportedDlls("tallowmere-poker.exe");
+  ASSERT_FALSE(dlls.empty());
+  for (const char* later : {"comdlg32.dll", "shell32.dll", "ole32.dll", "winmm.dll"})
+    EXPECT_EQ(std::count(dlls.begin(), dlls.end(), later), 0) << later;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramResourcesTest,

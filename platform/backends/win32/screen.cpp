@@ -179,14 +179,17 @@ void ShowMainTitle() {
 int BackendStart() {
   if (!OpenWindow()) return 0;
   SetSwappedButtons(GetSystemMetrics(SM_SWAPBUTTON) != 0);
-  if (!ScreenSetMode(monitorWidth * 96 / scale, monitorHeight * 96 / scale, 24)) return 0;
-  ShowWindow(window, SW_SHOW);
-  SetForegroundWindow(window);
-  return 1;
+  // Shown at the first present, so that the first picture on the display is
+  // the one the program asks for (the splash), not a black window first.
+  return ScreenSetMode(monitorWidth * 96 / scale, monitorHeight * 96 / scale, 24);
 }
 
 void BackendPresent(const Surface& screen, const Rect& rect) {
   if (window == nullptr || IsIconic(window)) return;
+  if (!IsWindowVisible(window)) {
+    ShowWindow(window, SW_SHOW);
+    SetForegroundWindow(window);
+  }
   ShowMainTitle();
   const Rect fits = IntersectRects(rect, Rect{0, 0, screen.width, screen.height});
   if (RectIsEmpty(fits)) return;
