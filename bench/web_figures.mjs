@@ -58,12 +58,39 @@ console.log(`idle 10 s, renderer main thread: table ${(g.cpu * 1000).toFixed(1)}
 const wasm = await game.evaluate(() => Module.HEAPU8.length);
 console.log(`JS heap ${(g.heap / 1048576).toFixed(1)} MB (empty page ${(e.heap / 1048576).toFixed(1)} MB), wasm memory ${(wasm / 1048576).toFixed(1)} MB`);
 
+// Times, in the page, each present that changes the fifth card's middle
+// pixel and the press that starts the deal: the deal's time is from the
+// press to the second change (the place shows the back, then the face), as
+// bench/desktop_figures.sh takes it from the screen.
+async function watchFifthCard(page) {
+  await page.evaluate(() => {
+    const wrapped = !!window.dealWatch;
+    const watch = window.dealWatch = { press: 0, changes: [], last: '' };
+    const context = document.getElementById('canvas').getContext('2d');
+    if (!wrapped) {
+      const put = context.putImageData;
+      context.putImageData = function (...args) {
+        put.apply(this, args);
+        const w = window.dealWatch;
+        const pixel = this.getImageData(698, 420, 1, 1).data.join();
+        if (pixel !== w.last) {
+          if (w.last) w.changes.push(performance.now());
+          w.last = pixel;
+        }
+      };
+      document.addEventListener('mousedown', () => { window.dealWatch.press = performance.now(); },
+                                true);
+    }
+    watch.last = context.getImageData(698, 420, 1, 1).data.join();
+  });
+}
+
 const deals = [];
 for (let i = 0; i < 5; ++i) {
-  const start = Date.now();
+  await watchFifthCard(game);
   await game.mouse.click(680, 560);
   await waitForState(game, s => s.phase === Phase.Drawing && !s.cards.includes(52), 'the deal', 15000);
-  deals.push(Date.now() - start);
+  deals.push(await game.evaluate(() => Math.round(dealWatch.changes[1] - dealWatch.press)));
   await game.mouse.click(760, 560);
   await waitForState(game, s => s.phase === Phase.Betting, 'the draw');
   await settledPixels(game);

@@ -2,8 +2,8 @@
 # The web build's figures (docs/web.md): the sizes of what a host serves, raw
 # and gzip; navigation to the splash (median of 5); the renderer's CPU time
 # over 10 s idle on the table beside an empty page's in the same run; the JS
-# heap and the wasm memory; and a Bet Max deal from the click to its fifth
-# card. Builds the page first (scripts/web.sh) and playwright-core into
+# heap and the wasm memory; and a Bet Max deal from the press to its fifth
+# card's face on the canvas, as bench/desktop_figures.sh times it. Builds the page first (scripts/web.sh) and playwright-core into
 # build/web-tests as scripts/web_tests.sh does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
